@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/Component.h"
+
+namespace Engine {
+
+class Collider;
+
+// A component with an enabled flag that the engine drives. The engine calls, on behaviours of objects active
+// in the hierarchy: Awake once (all Awakes of a newly built tree before any Start), OnEnable and OnDisable as
+// the behaviour becomes active-and-enabled or stops being so, Start once before its first Update, then every
+// frame Update and LateUpdate, FixedUpdate on every physics step (50 Hz), OnTriggerEnter/Exit with the other
+// collider, and OnDestroy once when it is destroyed after having woken.
+class Behaviour : public Component {
+public:
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    // Brings the lifecycle in line with the object's state: wakes, enables or disables.
+    void Refresh();
+    void RunDestroy();
+
+    bool _enabled = true;
+    bool _awake = false;
+    bool _live = false;  // OnEnable has run without a matching OnDisable
+    bool _started = false;
+    bool _startQueued = false;
+    std::ptrdiff_t _updateIndex = -1;
+};
+
+}  // namespace Engine
