@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -56,6 +58,15 @@ template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+// Vectors and quaternions are arrays of their components: [x, y, z] and [x, y, z, w].
+template <class T>
+struct IsGlmVector : std::false_type {};
+template <glm::length_t L, class T, glm::qualifier Q>
+struct IsGlmVector<glm::vec<L, T, Q>> : std::true_type {};
+template <class T>
+struct IsGlmQuat : std::false_type {};
+template <class T, glm::qualifier Q>
+struct IsGlmQuat<glm::qua<T, Q>> : std::true_type {};
 
 // A float written as the shortest decimal that reads back to the same float ("0.1", not
 // "0.10000000149011612"), so saved files stay readable.
@@ -95,6 +106,14 @@ Json ToJson(const T& value) {
         return object;
     } else if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value) {
         return value ? ToJson(*value) : Json(nullptr);
+    } else if constexpr (IsGlmVector<T>::value) {
+        Json array = Json::array();
+        for (glm::length_t i = 0; i < T::length(); ++i) {
+            array.push_back(ToJson(value[i]));
+        }
+        return array;
+    } else if constexpr (IsGlmQuat<T>::value) {
+        return Json::array({ToJson(value.x), ToJson(value.y), ToJson(value.z), ToJson(value.w)});
     } else if constexpr (Described<T>) {
         if constexpr (HasBeforeSerialize<T>) {
             const_cast<T&>(value).OnBeforeSerialize();
@@ -181,6 +200,21 @@ void FromJson(const Json& json, T& value) {
                 value = std::make_shared<typename T::element_type>();
             }
             FromJson(json, *value);
+        }
+    } else if constexpr (IsGlmVector<T>::value || IsGlmQuat<T>::value) {
+        constexpr size_t size = IsGlmQuat<T>::value ? 4 : static_cast<size_t>(T::length());
+        if (!json.is_array() || json.size() != size) {
+            Detail::ShapeError(json, "an array of " + std::to_string(size) + " numbers");
+        }
+        if constexpr (IsGlmQuat<T>::value) {
+            FromJson(json[0], value.x);
+            FromJson(json[1], value.y);
+            FromJson(json[2], value.z);
+            FromJson(json[3], value.w);
+        } else {
+            for (glm::length_t i = 0; i < T::length(); ++i) {
+                FromJson(json[static_cast<size_t>(i)], value[i]);
+            }
         }
     } else if constexpr (Described<T>) {
         if (!json.is_object()) {

@@ -43,7 +43,7 @@ public:
     void RunDelayedDestroys(float scaledDeltaTime);
     void EndFrame();
 
-    // Destroys everything and forgets all state; for tests and shutdown.
+    // Destroys everything and forgets all state; for tests and shutdown. Asset trees (templates) stay.
     void Reset();
 
     size_t BehaviourCount() const;
@@ -66,6 +66,8 @@ private:
     void CompactUpdateList();
 
     std::vector<std::shared_ptr<SceneObject>> _roots;
+    // Top objects of asset trees (templates): outside the scene, kept by Reset.
+    std::vector<std::shared_ptr<SceneObject>> _assets;
     std::vector<Behaviour*> _live;
     size_t _liveHoles = 0;
     std::vector<Ref<Behaviour>> _pendingStarts;

@@ -25,6 +25,28 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
     return raw;
 }
 
+SceneObject* SceneObject::CreateAsset(std::string name) {
+    std::shared_ptr<SceneObject> object(new SceneObject());
+    SceneObject* raw = object.get();
+    raw->_name = std::move(name);
+    auto transform = std::make_shared<Transform>();
+    raw->_transform = transform.get();
+    transform->_owner = raw;
+    raw->_components.push_back(std::move(transform));
+    raw->_asset = true;
+    raw->_activeInHierarchy = false;
+    Scene::Active()._assets.push_back(std::move(object));
+    return raw;
+}
+
+bool SceneObject::IsAsset() const {
+    const SceneObject* top = this;
+    while (top->_parent != nullptr) {
+        top = top->_parent;
+    }
+    return top->_asset;
+}
+
 void SceneObject::SetLayerRecursively(uint32_t layer) {
     Walk(true, [layer](const SceneObject& object) {
         const_cast<SceneObject&>(object)._layer = layer;
@@ -67,7 +89,7 @@ void SceneObject::RefreshActiveInHierarchy() {
     // state of the whole branch.
     std::vector<SceneObject*> changed;
     auto update = [&changed](auto& self, SceneObject* object) -> void {
-        const bool parentActive = object->_parent ? object->_parent->_activeInHierarchy : true;
+        const bool parentActive = object->_parent ? object->_parent->_activeInHierarchy : !object->_asset;
         const bool now = object->_activeSelf && parentActive;
         if (now == object->_activeInHierarchy) {
             return;
@@ -101,7 +123,10 @@ void SceneObject::RefreshBehaviours() {
 }
 
 std::vector<std::shared_ptr<SceneObject>>& SceneObject::SiblingList() const {
-    return _parent ? _parent->_children : Scene::Active()._roots;
+    if (_parent) {
+        return _parent->_children;
+    }
+    return _asset ? Scene::Active()._assets : Scene::Active()._roots;
 }
 
 }  // namespace Engine

@@ -25,6 +25,12 @@ class SceneObject : public Object {
 public:
     // A new active object under parent (null: the top level of the active scene).
     static SceneObject* Create(std::string name = "Object", Transform* parent = nullptr);
+    // A new top-level object outside the scene, for templates kept as assets: it and everything below it
+    // are never active in the hierarchy (their behaviours never wake), Scene::Find does not see them and
+    // Scene::Reset keeps them. Copies of it are ordinary scene objects.
+    static SceneObject* CreateAsset(std::string name);
+    // Whether the object belongs to an asset tree rather than the scene.
+    bool IsAsset() const;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -157,6 +163,7 @@ private:
     std::string _tag;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
+    bool _asset = false;  // set on the top object of an asset tree only
     SceneObject* _parent = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::shared_ptr<SceneObject>> _children;

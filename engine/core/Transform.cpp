@@ -150,6 +150,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                            [self](const std::shared_ptr<SceneObject>& o) { return o.get() == self; });
     std::shared_ptr<SceneObject> keep = *it;
     oldSiblings.erase(it);
+    // An asset moved anywhere becomes part of the scene.
+    self->_asset = false;
     self->_parent = parent ? parent->Owner() : nullptr;
     self->SiblingList().push_back(std::move(keep));
 

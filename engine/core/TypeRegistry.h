@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/RefJson.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
 
