@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/EnumNames.h"
+
+namespace Game::Scripts {
+
+// The key of every parameter, price, statistic, level and timer of the game. Stored and exchanged as its
+// 32-bit integer value.
+enum class GameParamType : std::int32_t {
+    None = 0,
+    Soft = 1,
+    Hard = 2,
+    Timer = 3,
+    SessionN = 4,
+    TotalPlayTime = 5,
+    Progress = 6,
+    AdHudOfferDuration = 10,
+    AdHudOfferUsing = 11,
+    Speed = 20,
+    Capacity = 21,
+    SpeedPrice = 22,
+    CapacityPrice = 23,
+    SpawnDelay = 24,
+    SpawnDelayPrice = 25,
+    Reward = 26,
+    UnitPrice = 27,
+    WaiterPurchased = 28,
+    MapOpenLevel = 29,
+    Health = 30,
+    RotationSpeed = 31,
+    AttackSpeed = 32,
+    Damage = 33,
+    AttackRange = 34,
+    MaxHealth = 35,
+    RespawnDelay = 36,
+    RegenerationDelay = 37,
+    Regeneration = 38,
+    WorkDelay = 39,
+    Agility = 40,
+    AgilityPrice = 41,
+    HealthPrice = 42,
+    Leadership = 43,
+    LeadershipPrice = 44,
+    RateOfFire = 45,
+    BulletSpeed = 46,
+    PlayerLevel = 47,
+    ExpToLevelUp = 48,
+    DetectRange = 49,
+    Food = 100,
+    Wood = 101,
+    Stone = 102,
+    Iron = 103,
+    Fish = 104,
+    Skins = 105,
+    WeaponUpgradeLevel = 150,
+    AxeUpgradeLevel = 151,
+    PickUpgradeLevel = 152
+};
+FRONTIER_ENUM(GameParamType, {GameParamType::None, "None"}, {GameParamType::Soft, "Soft"},
+              {GameParamType::Hard, "Hard"}, {GameParamType::Timer, "Timer"},
+              {GameParamType::SessionN, "SessionN"}, {GameParamType::TotalPlayTime, "TotalPlayTime"},
+              {GameParamType::Progress, "Progress"},
+              {GameParamType::AdHudOfferDuration, "AdHudOfferDuration"},
+              {GameParamType::AdHudOfferUsing, "AdHudOfferUsing"}, {GameParamType::Speed, "Speed"},
+              {GameParamType::Capacity, "Capacity"}, {GameParamType::SpeedPrice, "SpeedPrice"},
+              {GameParamType::CapacityPrice, "CapacityPrice"}, {GameParamType::SpawnDelay, "SpawnDelay"},
+              {GameParamType::SpawnDelayPrice, "SpawnDelayPrice"}, {GameParamType::Reward, "Reward"},
+              {GameParamType::UnitPrice, "UnitPrice"}, {GameParamType::WaiterPurchased, "WaiterPurchased"},
+              {GameParamType::MapOpenLevel, "MapOpenLevel"}, {GameParamType::Health, "Health"},
+              {GameParamType::RotationSpeed, "RotationSpeed"}, {GameParamType::AttackSpeed, "AttackSpeed"},
+              {GameParamType::Damage, "Damage"}, {GameParamType::AttackRange, "AttackRange"},
+              {GameParamType::MaxHealth, "MaxHealth"}, {GameParamType::RespawnDelay, "RespawnDelay"},
+              {GameParamType::RegenerationDelay, "RegenerationDelay"},
+              {GameParamType::Regeneration, "Regeneration"}, {GameParamType::WorkDelay, "WorkDelay"},
+              {GameParamType::Agility, "Agility"}, {GameParamType::AgilityPrice, "AgilityPrice"},
+              {GameParamType::HealthPrice, "HealthPrice"}, {GameParamType::Leadership, "Leadership"},
+              {GameParamType::LeadershipPrice, "LeadershipPrice"}, {GameParamType::RateOfFire, "RateOfFire"},
+              {GameParamType::BulletSpeed, "BulletSpeed"}, {GameParamType::PlayerLevel, "PlayerLevel"},
+              {GameParamType::ExpToLevelUp, "ExpToLevelUp"}, {GameParamType::DetectRange, "DetectRange"},
+              {GameParamType::Food, "Food"}, {GameParamType::Wood, "Wood"}, {GameParamType::Stone, "Stone"},
+              {GameParamType::Iron, "Iron"}, {GameParamType::Fish, "Fish"}, {GameParamType::Skins, "Skins"},
+              {GameParamType::WeaponUpgradeLevel, "WeaponUpgradeLevel"},
+              {GameParamType::AxeUpgradeLevel, "AxeUpgradeLevel"},
+              {GameParamType::PickUpgradeLevel, "PickUpgradeLevel"})
+
+}  // namespace Game::Scripts

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/EnumNames.h"
+
+namespace Game::Scripts {
+
+// Kinds of sounds (only the empty value is defined). Stored and exchanged as its 32-bit integer value.
+enum class SoundTypes : std::int32_t { None = 0 };
+FRONTIER_ENUM(SoundTypes, {SoundTypes::None, "None"})
+
+}  // namespace Game::Scripts

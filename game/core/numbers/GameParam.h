@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "game/core/enums/GameParamType.h"
+#include "game/core/numbers/BigNumber.h"
+
+namespace Game::Scripts {
+
+// A number keyed by a GameParamType, with an integer level (1 at construction). Money, resources, prices,
+// statistics and unit and station parameters are GameParams.
+class GameParam : public BigNumber {
+public:
+    GameParam() = default;
+    explicit GameParam(GameParamType type) : _type(type) {}
+    GameParam(GameParamType type, float value) : BigNumber(value), _type(type) {}
+
+    // Raised when the level is raised or set.
+    GeneralTools::Event<> LevelChanged;
+
+    GameParamType Type() const { return _type; }
+    int Level() const { return _level; }
+
+    bool IsTrue() const { return Value() > 0; }
+    bool IsFalse() const { return !(Value() > 0); }
+
+    void IncLevel();
+    // Sets the level and raises LevelChanged, also when the level does not change.
+    void SetLevel(int level);
+    // BigNumber::CopyFrom, then the source's level (with LevelChanged) only when the levels differ.
+    void CopyFrom(const GameParam& source);
+
+    std::string ToString() const override;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(BigNumber::Fields(), std::tuple{FRONTIER_FIELD(GameParam, _type),
+                                                              FRONTIER_FIELD(GameParam, _level)});
+    }
+
+private:
+    GameParamType _type = GameParamType::None;
+    int _level = 1;
+};
+
+}  // namespace Game::Scripts
