@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Game::Scripts {
+
+// Marker record kept beside the damage records; it carries nothing.
+struct PointParam {};
+
+}  // namespace Game::Scripts
