@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Json.h"
 #include "framework/localization/Localization.h"
@@ -20,7 +22,7 @@ public:
     explicit LocalizationTestAsset(std::vector<GeneralTools::Localization::LocalizationData> entries)
         : _previousRoot(Engine::Resources::Root()),
           _folder(std::filesystem::temp_directory_path() /
-                  ("frontier-localization-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+                  UniqueFolderName()) {
         std::filesystem::create_directories(_folder);
         GeneralTools::Localization::LocalizationsContainer container;
         container.Localization = std::move(entries);
@@ -38,6 +40,12 @@ public:
     LocalizationTestAsset& operator=(const LocalizationTestAsset&) = delete;
 
 private:
+    // Tests run in parallel processes: the folder must be unique across them, not only within one.
+    static std::string UniqueFolderName() {
+        static int counter = 0;
+        return "frontier-localization-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+    }
+
     std::filesystem::path _previousRoot;
     std::filesystem::path _folder;
 };
