@@ -42,6 +42,7 @@ void EnsureInstalled() {
     if (!scheduler.Installed) {
         scheduler.Installed = true;
         EngineLoop::AddHook(EngineLoop::Phase::Update, [] { Routines::Update(); });
+        EngineLoop::AddHook(EngineLoop::Phase::Reset, [] { Routines::Reset(); });
     }
 }
 

@@ -94,6 +94,7 @@ void EngineLoop::RemoveHook(int id) {
 
 void EngineLoop::Reset() {
     Scene::Active().Reset();
+    RunHooks(Phase::Reset);
     State().FixedAccumulator = 0.0f;
     Time::Reset();
 }

@@ -10,7 +10,8 @@ namespace Engine {
 // end of the frame.
 class EngineLoop {
 public:
-    enum class Phase { FixedStep, PreUpdate, Update, LateUpdate, Render, EndOfFrame };
+    // Reset hooks run in Reset, not in a frame: systems with state of their own (tweens, routines) drop it.
+    enum class Phase { FixedStep, PreUpdate, Update, LateUpdate, Render, EndOfFrame, Reset };
     using Hook = std::function<void()>;
 
     // Runs one frame of the given real duration in seconds.
@@ -20,8 +21,8 @@ public:
     static int AddHook(Phase phase, Hook hook);
     static void RemoveHook(int id);
 
-    // Clears the scene and resets the time; for tests. Hooks stay: systems install theirs once and reset
-    // their own state.
+    // Clears the scene, runs the Reset hooks and resets the time; for tests. Hooks stay: systems install
+    // theirs once and reset their own state in their Reset hook.
     static void Reset();
 };
 

@@ -62,6 +62,8 @@ void TweenPool::EnsureInstalled() {
         pool.Update(UpdateType::Normal, Time::DeltaTime(), Time::UnscaledDeltaTime());
         pool.Update(UpdateType::Independent, Time::UnscaledDeltaTime(), Time::UnscaledDeltaTime());
     });
+    // Tweens of one test must not outlive the scene and the state they point into.
+    EngineLoop::AddHook(EngineLoop::Phase::Reset, [] { Instance().Reset(); });
 }
 
 uint32_t TweenPool::Allocate(std::unique_ptr<TweenData> data) {

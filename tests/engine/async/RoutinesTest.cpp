@@ -186,6 +186,13 @@ TEST_F(RoutinesTest, CancellingDestroysEveryFrameOfTheRoutine) {
     EXPECT_EQ(out, (Log{"tick@4"}));
 }
 
+TEST_F(RoutinesTest, AnEngineResetDestroysEveryRoutine) {
+    Routines::Start(Parent(&out, false));
+    EngineLoop::Reset();
+    EXPECT_EQ(Routines::Count(), 0);
+    EXPECT_EQ(out, (Log{"child.begin@0", "child.destroyed", "parent.destroyed"}));
+}
+
 TEST_F(RoutinesTest, ARoutineEndsWithItsOwnerObject) {
     Engine::SceneObject* view = Engine::SceneObject::Create("View");
     Routines::Start(Parent(&out, false), view);

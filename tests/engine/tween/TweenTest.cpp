@@ -235,6 +235,17 @@ TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenOrMakeNewOnes) {
     EXPECT_EQ(value, 5.0f);
 }
 
+TEST_F(TweenTest, AnEngineResetDropsEveryTweenWithoutCallbacks) {
+    Tween tween =
+        Linear().OnComplete([&] { calls.push_back("complete"); }).OnKill([&] { calls.push_back("kill"); });
+    EngineLoop::Reset();
+    EXPECT_FALSE(tween.IsValid());
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+    Run(1.0f);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(value, 0.0f);
+}
+
 TEST_F(TweenTest, TimeScaleOfOneTween) {
     Linear().SetTimeScale(2.0f);
     Run(0.25f);
