@@ -7,6 +7,7 @@
 
 #include "engine/core/Fields.h"
 #include "framework/localization/Language.h"
+#include "framework/localization/TextTools.h"
 #include "framework/sheets/TableAttributes.h"
 
 namespace GeneralTools::Localization {
@@ -20,6 +21,10 @@ struct LocalizationData {
         return std::tuple{FRONTIER_FIELD(LocalizationData, Token),
                           FRONTIER_FIELD(LocalizationData, Translations)};
     }
+
+    // Tokens are looked up lower-cased, so two spellings of one token are the same key.
+    static constexpr std::string_view SHEET_KEY = "Token";
+    std::vector<std::string> SheetKeys() const { return {TextTools::ToLower(Token)}; }
 
     // A sheet row holds the token and then one cell per language.
     static constexpr SheetParse::FieldSheetOptions SheetOptions(std::string_view field) {
