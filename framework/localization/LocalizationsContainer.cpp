@@ -1,10 +1,7 @@
 #include "framework/localization/LocalizationsContainer.h"
 
-#include <optional>
 #include <unordered_set>
 
-#include "engine/assets/Resources.h"
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "framework/localization/TextTools.h"
 
@@ -25,32 +22,15 @@ const std::string* TextFor(const LocalizationData& entry, Language language) {
     return &entry.Translations[static_cast<size_t>(index)];
 }
 
-// The finished asset, read afresh on each call (language changes are rare).
-std::optional<LocalizationsContainer> LoadAsset() {
-    const auto json = Engine::Resources::LoadJson("LocalizationsContainer");
-    if (!json) {
-        Engine::Log::Error("Can't load asset LocalizationsContainer");
-        return std::nullopt;
-    }
-    LocalizationsContainer asset;
-    try {
-        Engine::FromJson(*json, asset);
-    } catch (const Engine::DataError& error) {
-        Engine::Log::Error("Asset LocalizationsContainer: {0}", error.what());
-        return std::nullopt;
-    }
-    return asset;
-}
-
 }  // namespace
 
 LocalizationsContainer::Dictionary LocalizationsContainer::GetDictionary(Language language) {
-    const auto asset = LoadAsset();
+    const auto* asset = Instance();
     return asset ? asset->BuildDictionary(language) : Dictionary{};
 }
 
 std::string LocalizationsContainer::Get(const std::string& token, Language language) {
-    if (const auto asset = LoadAsset()) {
+    if (const auto* asset = Instance()) {
         for (const auto& entry : asset->Localization) {
             if (entry.Token == token) {
                 const auto* text = TextFor(entry, language);

@@ -9,12 +9,15 @@
 #include "framework/localization/Language.h"
 #include "framework/localization/LocalizationData.h"
 #include "framework/sheets/IParsable.h"
+#include "framework/tools/SingletonDataAsset.h"
 
 namespace GeneralTools::Localization {
 
 // The localization data asset ("LocalizationsContainer"): every token with its texts. The sheet import
-// fills it and OnParsed normalises it; the game reads the finished asset.
-class LocalizationsContainer : public SheetParse::IParsable {
+// fills it and OnParsed normalises it; the game reads the finished asset through
+// SingletonDataAsset<LocalizationsContainer>::Instance() (the game's own container has the same asset name).
+class LocalizationsContainer : public Tools::SingletonDataAsset<LocalizationsContainer>,
+                               public SheetParse::IParsable {
 public:
     using Dictionary = std::unordered_map<std::string, std::string>;
 

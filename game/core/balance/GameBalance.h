@@ -6,6 +6,7 @@
 
 #include "engine/core/Fields.h"
 #include "framework/sheets/IParsable.h"
+#include "framework/tools/SingletonDataAsset.h"
 #include "game/core/balance/AICustomerConfig.h"
 #include "game/core/balance/AdOffersConfig.h"
 #include "game/core/balance/BasePointConfig.h"
@@ -28,8 +29,10 @@ namespace Game::Scripts {
 
 // The balance data asset ("GameBalance"): every tunable number of the game. The asset build fills it from
 // the sheets in data/balance: the scalar constants from the sheet "Constants", every table from the sheet
-// named like its field. Readers look records up as the first whose key matches.
-class GameBalance : public SheetParse::IParsable {
+// named like its field. Readers look records up as the first whose key matches. Reached through
+// SingletonDataAsset<GameBalance>::Instance().
+class GameBalance : public GeneralTools::Tools::SingletonDataAsset<GameBalance>,
+                    public SheetParse::IParsable {
 public:
     int MaxLevel = 0;
     bool Ad = false;

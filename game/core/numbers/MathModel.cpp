@@ -2,7 +2,14 @@
 
 #include <cmath>
 
+#include "game/core/balance/GameBalance.h"
+
 namespace Game::Scripts {
+
+GeneralTools::Model::BaseModel* MathModel::Init() {
+    _balance = GameBalance::Instance();
+    return BaseModel::Init();
+}
 
 std::pair<double, int> MathModel::GetMantissaAndExp(double value) {
     // An infinite value would never leave the loop below.

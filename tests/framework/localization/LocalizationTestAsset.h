@@ -1,12 +1,12 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Json.h"
@@ -21,17 +21,18 @@ class LocalizationTestAsset {
 public:
     explicit LocalizationTestAsset(std::vector<GeneralTools::Localization::LocalizationData> entries)
         : _previousRoot(Engine::Resources::Root()),
-          _folder(std::filesystem::temp_directory_path() /
-                  UniqueFolderName()) {
+          _folder(std::filesystem::temp_directory_path() / UniqueFolderName()) {
         std::filesystem::create_directories(_folder);
         GeneralTools::Localization::LocalizationsContainer container;
         container.Localization = std::move(entries);
         std::ofstream(_folder / "LocalizationsContainer.json") << Engine::ToJson(container).dump(2);
         Engine::Resources::SetRoot(_folder);
+        GeneralTools::Localization::LocalizationsContainer::Reset();
         GeneralTools::Localization::Localization::Reset();
     }
     ~LocalizationTestAsset() {
         GeneralTools::Localization::Localization::Reset();
+        GeneralTools::Localization::LocalizationsContainer::Reset();
         Engine::Resources::SetRoot(_previousRoot);
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);

@@ -58,6 +58,14 @@ protected:
     GameBalance balance = LoadAsset<GameBalance>("GameBalance");
 };
 
+TEST_F(FinishedBalanceTest, TheGameReachesTheBalanceThroughItsSingleton) {
+    GameBalance::Reset();
+    const GameBalance* loaded = GameBalance::Instance();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->UnitConfigs.size(), balance.UnitConfigs.size());
+    GameBalance::Reset();
+}
+
 TEST_F(FinishedBalanceTest, Constants) {
     EXPECT_EQ(balance.MaxLevel, 3);
     EXPECT_GT(balance.SpendMoneyDelay, 0);
@@ -251,11 +259,13 @@ TEST(FinishedLocalizationTest, TokensTheGameNamesHaveBothTexts) {
     }
     using GeneralTools::Localization::Language;
     using GeneralTools::Localization::Localization;
+    GeneralTools::Localization::LocalizationsContainer::Reset();
     Localization::ApplyLanguage(Language::En);
     EXPECT_EQ(Localization::Localized("EXP3"), "k");
     Localization::ApplyLanguage(Language::Ru);
     EXPECT_EQ(Localization::Localized("setting"), "Настройки");
     Localization::Reset();
+    GeneralTools::Localization::LocalizationsContainer::Reset();
 }
 
 }  // namespace
