@@ -2,8 +2,8 @@
 
 namespace GeneralTools {
 
-AppEventsProvider::ActionCallback& AppEventsProvider::Action() {
-    static ActionCallback action;
+AppEventsProvider::ActionEvent& AppEventsProvider::Action() {
+    static ActionEvent action;
     return action;
 }
 

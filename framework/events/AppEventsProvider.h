@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -17,10 +18,12 @@ using AppEventParameters = std::vector<AppEventParameter>;
 // delivered completely before the outer delivery goes on.
 class AppEventsProvider {
 public:
-    using ActionCallback = Event<const AppEvent&, const AppEventParameters&>;
+    // A subscriber: called with the identifier and the parameters of every post.
+    using ActionCallback = std::function<void(const AppEvent&, const AppEventParameters&)>;
+    using ActionEvent = Event<const AppEvent&, const AppEventParameters&>;
 
     // The subscriber list: Action().Add(handler) subscribes, Action().Remove(id) unsubscribes.
-    static ActionCallback& Action();
+    static ActionEvent& Action();
 
     // Stores the post as the last event, then calls every subscriber with it. Posters without parameters
     // pass an empty list.

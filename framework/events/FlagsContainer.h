@@ -1,11 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/EnumNames.h"
 #include "framework/events/Event.h"
+#include "framework/tools/EnumTools.h"
 
 namespace GeneralTools {
 
@@ -17,17 +17,9 @@ class FlagsContainer {
 public:
     using ChangeFlagDelegate = Event<T, bool>;
 
-    FlagsContainer() {
-        for (const auto& entry : Engine::EnumEntries<T>()) {
-            const auto bits = static_cast<std::int32_t>(entry.Value);
-            if (bits != 0 &&
-                std::find(_allValuesInt.begin(), _allValuesInt.end(), bits) == _allValuesInt.end()) {
-                _allValuesInt.push_back(bits);
-            }
-        }
-        std::sort(_allValuesInt.begin(), _allValuesInt.end());
-        for (const auto bits : _allValuesInt) {
-            _allValues.push_back(static_cast<T>(bits));
+    FlagsContainer() : _allValues(Tools::EnumTools::GetValues<T>(true)) {
+        for (const auto value : _allValues) {
+            _allValuesInt.push_back(static_cast<std::int32_t>(value));
         }
     }
 

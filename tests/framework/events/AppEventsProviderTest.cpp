@@ -48,7 +48,7 @@ TEST_F(AppEventsProviderTest, SubscribersAreCalledInOrderAndTwiceWhenAddedTwice)
 
 TEST_F(AppEventsProviderTest, DeliveryUsesTheListAsItStoodWhenThePostBegan) {
     auto& action = AppEventsProvider::Action();
-    GeneralTools::AppEventsProvider::ActionCallback::Id self = 0;
+    AppEventsProvider::ActionEvent::Id self = 0;
     self = action.Add([&](const AppEvent&, const AppEventParameters&) {
         calls.push_back("self");
         action.Remove(self);
