@@ -22,4 +22,23 @@ void BM_GetComponent(benchmark::State& state) {
 }
 BENCHMARK(BM_GetComponent);
 
+// GetComponentInChildren over a 40-object view tree whose only match is the last object.
+void BM_GetComponentInChildren(benchmark::State& state) {
+    Engine::SceneObject* root = Engine::SceneObject::Create("Root");
+    Engine::SceneObject* last = root;
+    for (int group = 0; group < 3; ++group) {
+        Engine::SceneObject* parent = Engine::SceneObject::Create("Group", root->GetTransform());
+        for (int part = 0; part < 12; ++part) {
+            last = Engine::SceneObject::Create("Part", parent->GetTransform());
+            last->AddComponent<Other>();
+        }
+    }
+    last->AddComponent<Marker>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(root->GetComponentInChildren<Marker>());
+    }
+    Engine::EngineLoop::Reset();
+}
+BENCHMARK(BM_GetComponentInChildren);
+
 }  // namespace

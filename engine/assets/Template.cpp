@@ -1,6 +1,8 @@
 #include "engine/assets/Template.h"
 
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -23,29 +25,47 @@ std::string JoinPath(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
 
+// Registered component types by full and by short name. Rebuilt whenever more types have registered.
+struct TypeNames {
+    size_t Count = 0;
+    std::unordered_map<std::string, size_t> Full;
+    // SIZE_MAX marks a short name that several types share.
+    std::unordered_map<std::string, size_t> Short;
+};
+
+const TypeNames& CurrentTypeNames() {
+    static TypeNames names;
+    const auto& all = TypeRegistry::All();
+    if (names.Count != all.size()) {
+        names = TypeNames{};
+        names.Count = all.size();
+        for (size_t i = 0; i < all.size(); ++i) {
+            names.Full.emplace(all[i].Name, i);
+            const auto [it, added] = names.Short.emplace(ShortTypeNameOf(*all[i].Type), i);
+            if (!added) {
+                it->second = SIZE_MAX;
+            }
+        }
+    }
+    return names;
+}
+
 // A registered component type by its full name, or by its short name when only one type has it. Throws
 // DataError when there is none.
 size_t FindTypeIndex(std::string_view name) {
-    const auto& all = TypeRegistry::All();
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i].Name == name) {
-            return i;
-        }
+    const TypeNames& names = CurrentTypeNames();
+    const std::string key(name);
+    if (const auto full = names.Full.find(key); full != names.Full.end()) {
+        return full->second;
     }
-    size_t found = all.size();
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (ShortTypeNameOf(*all[i].Type) == name) {
-            if (found != all.size()) {
-                throw DataError("component type \"" + std::string(name) +
-                                "\" is ambiguous, use its full name");
-            }
-            found = i;
-        }
+    const auto found = names.Short.find(key);
+    if (found == names.Short.end()) {
+        throw DataError("unknown component type \"" + key + "\"");
     }
-    if (found == all.size()) {
-        throw DataError("unknown component type \"" + std::string(name) + "\"");
+    if (found->second == SIZE_MAX) {
+        throw DataError("component type \"" + key + "\" is ambiguous, use its full name");
     }
-    return found;
+    return found->second;
 }
 
 void CheckKeys(const Json& json, std::initializer_list<std::string_view> known, const std::string& file,
