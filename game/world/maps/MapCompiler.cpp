@@ -1,0 +1,582 @@
+#include "game/world/maps/MapCompiler.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Format.h"
+#include "game/core/GameLayers.h"
+#include "game/core/enums/GameParamType.h"
+#include "game/core/enums/InteractableObjectType.h"
+#include "game/core/enums/PointType.h"
+
+namespace Game::Scripts {
+namespace {
+
+using Engine::Json;
+
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& message) {
+    throw Engine::DataError(file + ":" + std::to_string(line) + ": " + message);
+}
+
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream stream(line);
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    const auto* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    const auto* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, out);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end && std::isfinite(out);
+}
+
+// Only value names count in a map source: an integer would hide a typo.
+template <class E>
+bool ParseName(const std::string& text, E& out) {
+    E value{};
+    if (!Engine::EnumParse(text, value) || Engine::EnumName(value) != text) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+// The reader of one source file, line by line.
+class Parser {
+public:
+    Parser(std::string_view text, std::string file) : _text(text), _file(std::move(file)) {
+        _source.File = _file;
+    }
+
+    MapSource Run() {
+        std::istringstream lines{std::string(_text)};
+        std::string raw;
+        bool inGround = false;
+        int groundRow = 0;
+        while (std::getline(lines, raw)) {
+            ++_line;
+            const auto words = SplitWords(raw.substr(0, raw.find('#')));
+            if (words.empty()) {
+                continue;
+            }
+            if (inGround) {
+                if (words.size() == 1 && words[0] == "end") {
+                    inGround = false;
+                    _source.Rows = groundRow;
+                } else {
+                    ReadGroundRow(words, groundRow++);
+                }
+                continue;
+            }
+            if (words[0] == "ground") {
+                if (_groundSeen) {
+                    Fail(_file, _line, "a second ground grid");
+                }
+                _groundSeen = true;
+                inGround = true;
+            } else {
+                ReadDirective(words);
+            }
+        }
+        if (inGround) {
+            Fail(_file, _line, "the ground grid has no \"end\"");
+        }
+        Check();
+        return std::move(_source);
+    }
+
+private:
+    void ReadGroundRow(const std::vector<std::string>& words, int row) {
+        _source.Columns = std::max<int>(_source.Columns, static_cast<int>(words.size()));
+        for (size_t column = 0; column < words.size(); ++column) {
+            if (words[column] == ".") {
+                continue;
+            }
+            int id = 0;
+            if (!ParseInt(words[column], id) || id < 0) {
+                Fail(_file, _line, "a ground cell is \".\" or a tile id, not \"" + words[column] + "\"");
+            }
+            MapTileSource& tile = TileAt(id);
+            if (tile.Line != 0) {
+                Fail(_file, _line, Engine::Format("tile {0} is in the ground twice", id));
+            }
+            tile.Column = static_cast<int>(column);
+            tile.Row = row;
+            tile.Line = _line;
+        }
+    }
+
+    void ReadDirective(const std::vector<std::string>& words) {
+        const std::string& head = words[0];
+        if (head == "region") {
+            if (words.size() != 2 || !ParseInt(words[1], _source.Region) || _source.Region < 1) {
+                Fail(_file, _line, "region <number from 1>");
+            }
+        } else if (head == "cell") {
+            if (words.size() != 2 || !ParseFloat(words[1], _source.Cell) || _source.Cell <= 0.0f) {
+                Fail(_file, _line, "cell <size in metres above 0>");
+            }
+        } else if (head == "tile") {
+            ReadTile(words);
+        } else if (IsPlacementKind(head)) {
+            ReadPlacement(words);
+        } else {
+            Fail(_file, _line, "unknown line \"" + head + "\"");
+        }
+    }
+
+    // tile <id> open [last] | tile <id> <Resource> <amount> [<Resource> <amount> ...] [last]
+    void ReadTile(const std::vector<std::string>& words) {
+        int id = 0;
+        if (words.size() < 3 || !ParseInt(words[1], id) || id < 0) {
+            Fail(_file, _line, "tile <id> open | tile <id> <Resource> <amount> ... [last]");
+        }
+        MapTileSource& tile = TileAt(id);
+        if (tile.Declared) {
+            Fail(_file, _line, Engine::Format("tile {0} is described twice", id));
+        }
+        tile.Declared = true;
+        size_t next = 2;
+        if (words[next] == "open") {
+            tile.Opened = true;
+            ++next;
+        }
+        while (next < words.size() && words[next] != "last") {
+            GameParamType resource{};
+            if (!ParseName(words[next], resource) || resource == GameParamType::None) {
+                Fail(_file, _line, "unknown resource \"" + words[next] + "\"");
+            }
+            int amount = 0;
+            if (next + 1 >= words.size() || !ParseInt(words[next + 1], amount) || amount <= 0) {
+                Fail(_file, _line, "the amount of " + words[next] + " is a whole number above 0");
+            }
+            tile.Cost.emplace_back(words[next], amount);
+            next += 2;
+        }
+        if (next < words.size()) {
+            tile.IsLast = true;
+            if (++next != words.size()) {
+                Fail(_file, _line, "nothing may follow \"last\"");
+            }
+        }
+        if (tile.Opened == !tile.Cost.empty()) {
+            Fail(_file, _line, Engine::Format("tile {0} is either open or has a cost", id));
+        }
+    }
+
+    static bool IsPlacementKind(const std::string& word) {
+        static const std::set<std::string> kinds{"object", "station", "spawn", "coins",
+                                                 "gates",  "camp",    "guard", "regen"};
+        return kinds.contains(word);
+    }
+
+    // <kind> <tile> <dx> <dz> [words ...] [name=value ...]
+    void ReadPlacement(const std::vector<std::string>& words) {
+        MapPlacementSource placement;
+        placement.Kind = words[0];
+        placement.Line = _line;
+        if (words.size() < 4 || !ParseInt(words[1], placement.Tile) || !ParseFloat(words[2], placement.Dx) ||
+            !ParseFloat(words[3], placement.Dz)) {
+            Fail(_file, _line, placement.Kind + " <tile> <dx> <dz> ...");
+        }
+        for (size_t i = 4; i < words.size(); ++i) {
+            const auto equals = words[i].find('=');
+            if (equals == std::string::npos) {
+                placement.Words.push_back(words[i]);
+            } else {
+                placement.Settings[words[i].substr(0, equals)] = words[i].substr(equals + 1);
+            }
+        }
+        CheckPlacementWords(placement);
+        _source.Placements.push_back(std::move(placement));
+    }
+
+    void CheckPlacementWords(const MapPlacementSource& placement) {
+        if (placement.Kind == "object") {
+            InteractableObjectType type{};
+            if (placement.Words.size() != 1 || !ParseName(placement.Words[0], type) ||
+                type == InteractableObjectType::None) {
+                Fail(_file, _line, "object <tile> <dx> <dz> <InteractableObjectType>");
+            }
+        } else if (placement.Kind == "station") {
+            PointType type{};
+            int id = 0;
+            if (placement.Words.size() != 2 || !ParseName(placement.Words[0], type) ||
+                type == PointType::None || !ParseInt(placement.Words[1], id)) {
+                Fail(_file, _line, "station <tile> <dx> <dz> <PointType> <id>");
+            }
+        } else if (!placement.Words.empty()) {
+            Fail(_file, _line, placement.Kind + " takes no words after its place");
+        }
+        if (placement.Kind == "regen") {
+            float value = 0.0f;
+            for (const auto& [name, text] : placement.Settings) {
+                if ((name != "k" && name != "radius") || !ParseFloat(text, value)) {
+                    Fail(_file, _line, "regen takes k=<factor> and radius=<metres>");
+                }
+            }
+        }
+    }
+
+    MapTileSource& TileAt(int id) {
+        if (static_cast<size_t>(id) >= _source.Tiles.size()) {
+            _source.Tiles.resize(static_cast<size_t>(id) + 1);
+        }
+        MapTileSource& tile = _source.Tiles[static_cast<size_t>(id)];
+        tile.Id = id;
+        return tile;
+    }
+
+    void Check() {
+        if (_source.Region == 0) {
+            Fail(_file, _line, "the map has no \"region\" line");
+        }
+        if (_source.Tiles.empty()) {
+            Fail(_file, _line, "the map has no tiles");
+        }
+        // Ids are places in the map, so they must run without gaps: a gap would shift every later tile.
+        for (const MapTileSource& tile : _source.Tiles) {
+            if (tile.Id < 0) {
+                Fail(_file, _line,
+                     "tile ids run from 0 without gaps; an id is missing before " +
+                         std::to_string(_source.Tiles.size() - 1));
+            }
+            if (tile.Line == 0) {
+                Fail(_file, _line, Engine::Format("tile {0} is described but not in the ground", tile.Id));
+            }
+            if (!tile.Declared) {
+                Fail(_file, tile.Line,
+                     Engine::Format("tile {0} is in the ground but has no tile line", tile.Id));
+            }
+        }
+        std::map<std::string, int> counts;
+        for (const MapPlacementSource& placement : _source.Placements) {
+            if (placement.Tile < 0 || static_cast<size_t>(placement.Tile) >= _source.Tiles.size()) {
+                Fail(_file, placement.Line, Engine::Format("no tile {0}", placement.Tile));
+            }
+            ++counts[placement.Kind];
+        }
+        if (counts["spawn"] != 1) {
+            Fail(_file, _line, "the map needs exactly one spawn point");
+        }
+        for (const char* single : {"coins", "gates", "camp"}) {
+            if (counts[single] > 1) {
+                Fail(_file, _line, std::string("the map has more than one ") + single);
+            }
+        }
+        if (counts["guard"] > 0 && counts["camp"] == 0) {
+            Fail(_file, _line, "guards stand in a camp; the map has none");
+        }
+    }
+
+    std::string_view _text;
+    std::string _file;
+    MapSource _source;
+    int _line = 0;
+    bool _groundSeen = false;
+};
+
+Json Vec3(float x, float y, float z) {
+    return Json::array({x, y, z});
+}
+
+Json Object(const std::string& name, const Json& position = Vec3(0, 0, 0)) {
+    Json object = Json::object();
+    object["name"] = name;
+    object["transform"] = Json{{"position", position}};
+    return object;
+}
+
+void AddComponent(Json& object, const std::string& type, Json fields = Json::object(), bool enabled = true) {
+    Json component{{"type", type}};
+    if (!enabled) {
+        component["enabled"] = false;
+    }
+    if (!fields.empty()) {
+        component["fields"] = std::move(fields);
+    }
+    object["components"].push_back(std::move(component));
+}
+
+void AddChild(Json& object, Json child) {
+    object["children"].push_back(std::move(child));
+}
+
+Json Renderer(const std::string& mesh, const std::string& material) {
+    return Json{{"_mesh", mesh}, {"_material", material}};
+}
+
+// A visible body: an object with a mesh renderer, scaled.
+Json Body(const std::string& name, const std::string& mesh, const std::string& material, const Json& position,
+          const Json& scale) {
+    Json body = Object(name, position);
+    body["transform"]["scale"] = scale;
+    AddComponent(body, "Engine::MeshRenderer", Renderer(mesh, material));
+    return body;
+}
+
+// The emitter of one compiled map. World placement: the grid's centre is the map's origin, columns run
+// east (+x), rows run south (-z).
+class Emitter {
+public:
+    explicit Emitter(const MapSource& source) : _source(source) {}
+
+    Json Run() {
+        Json root = Object("loc-" + std::to_string(_source.Region));
+        Json mapFields{{"_id", _source.Region}, {"_playerSpawnPoint", MapCompiler::SPAWN_POINT}};
+
+        Json tiles = Object(MapCompiler::TILES);
+        tiles["children"] = Json::array();
+        for (const MapTileSource& tile : _source.Tiles) {
+            AddChild(tiles, EmitTile(tile));
+        }
+        AddChild(root, std::move(tiles));
+
+        Json points = Object(MapCompiler::POINTS);
+        points["children"] = Json::array();
+        for (const MapPlacementSource& placement : _source.Placements) {
+            if (placement.Kind == "station") {
+                AddChild(points, EmitStation(placement));
+            }
+        }
+        AddChild(root, std::move(points));
+
+        Json camp;
+        for (const MapPlacementSource& placement : _source.Placements) {
+            if (placement.Kind == "spawn") {
+                AddChild(root, Object(MapCompiler::SPAWN_POINT, WorldOf(placement, 0.0f)));
+            } else if (placement.Kind == "coins") {
+                AddChild(root, Object("TutorialSpawnSoft", WorldOf(placement, 0.0f)));
+                mapFields["_tutorialSpawnSoft"] = "TutorialSpawnSoft";
+            } else if (placement.Kind == "gates") {
+                AddChild(root, EmitGates(placement));
+                mapFields["_enemiesGates"] = "Gates";
+            } else if (placement.Kind == "camp") {
+                camp = Object("EnemyBase", WorldOf(placement, 0.0f));
+                camp["children"] = Json::array();
+                _campPlacement = &placement;
+            } else if (placement.Kind == "regen") {
+                AddChild(root, EmitRegeneration(placement));
+            }
+        }
+        if (_campPlacement) {
+            int guard = 0;
+            for (const MapPlacementSource& placement : _source.Placements) {
+                if (placement.Kind == "guard") {
+                    AddChild(camp, EmitGuard(placement, guard++));
+                }
+            }
+            AddChild(root, std::move(camp));
+        }
+        AddComponent(root, "Game::Scripts::MapView", std::move(mapFields));
+        return root;
+    }
+
+private:
+    std::pair<float, float> TileCentre(int id) const {
+        const MapTileSource& tile = _source.Tiles[static_cast<size_t>(id)];
+        const float x =
+            (static_cast<float>(tile.Column) - (static_cast<float>(_source.Columns) - 1.0f) / 2.0f);
+        const float z = ((static_cast<float>(_source.Rows) - 1.0f) / 2.0f - static_cast<float>(tile.Row));
+        return {x * _source.Cell, z * _source.Cell};
+    }
+
+    Json WorldOf(const MapPlacementSource& placement, float y) const {
+        const auto [x, z] = TileCentre(placement.Tile);
+        return Vec3(x + placement.Dx, y, z + placement.Dz);
+    }
+
+    Json EmitTile(const MapTileSource& tile) const {
+        const std::string name = MapCompiler::TileName(tile.Id);
+        const std::string path = std::string(MapCompiler::TILES) + "/" + name;
+        const auto [x, z] = TileCentre(tile.Id);
+        const float cell = _source.Cell;
+        Json object = Object(name, Vec3(x, 0.0f, z));
+
+        Json cost = Json::array();
+        for (const auto& [resourceName, amount] : tile.Cost) {
+            GameParamType resource{};
+            Engine::EnumParse(resourceName, resource);
+            cost.push_back(Json{{"Resource", static_cast<int>(resource)}, {"Amount", amount}});
+        }
+        Json data{{"Opened", tile.Opened}, {"IsLast", tile.IsLast}, {"Cost", cost}, {"Id", tile.Id}};
+        // The neighbour search reaches the next tile's edge (half a cell away) but not the corners of
+        // the diagonal ones (0.71 cells away).
+        Json fields{{"_renderer", path + "/Ground"},
+                    {"_tileObject", path + "/Ground"},
+                    {"_tileCollider", path + "/Collider"},
+                    {"_lockCollider", path + "/Lock"},
+                    {"_interactiveView", path + "/Pad"},
+                    {"_disableMaterial", "GroundLocked"},
+                    {"_data", data},
+                    {"NeighborCastRadius", cell * 0.6f}};
+        AddComponent(object, "Game::Scripts::BaseTile", std::move(fields));
+
+        // The walkable ground: a thin trigger slab that the neighbour search finds.
+        Json collider = Object("Collider", Vec3(0, -0.1f, 0));
+        AddComponent(collider, "Engine::BoxCollider",
+                     Json{{"_isTrigger", true}, {"_size", Vec3(cell, 0.2f, cell)}});
+        AddChild(object, std::move(collider));
+        // Blocks the tile while it is locked; the tile switches it on when it closes.
+        Json lock = Object("Lock", Vec3(0, 1.0f, 0));
+        AddComponent(lock, "Engine::BoxCollider", Json{{"_size", Vec3(cell, 2.0f, cell)}}, false);
+        AddChild(object, std::move(lock));
+
+        AddChild(object,
+                 Body("Ground", "Box", "Ground", Vec3(0, -0.15f, 0), Vec3(cell * 0.97f, 0.3f, cell * 0.97f)));
+        AddChild(object, EmitPad("Pad", path + "/Pad", Vec3(0, 0.02f, 0)));
+
+        Json objects = Object("Objects");
+        objects["children"] = Json::array();
+        int index = 0;
+        for (const MapPlacementSource& placement : _source.Placements) {
+            if (placement.Kind == "object" && placement.Tile == tile.Id) {
+                AddChild(objects, EmitInteractable(placement, index++));
+            }
+        }
+        AddChild(object, std::move(objects));
+        return object;
+    }
+
+    // A paying-in pad: a flat disc with the cost label above it, reacting to the player.
+    static Json EmitPad(const std::string& name, const std::string& path, const Json& position) {
+        Json pad = Object(name, position);
+        pad["layer"] = MapCompiler::PAD_LAYER;
+        AddComponent(pad, "Game::Scripts::InteractiveView",
+                     Json{{"_visual", path + "/Visual"}, {"_info", path + "/Info"}});
+        AddComponent(pad, "Engine::SphereCollider", Json{{"_isTrigger", true}, {"_radius", 1.0f}});
+        AddChild(pad, Body("Visual", "Cylinder", "Pad", Vec3(0, 0, 0), Vec3(2.0f, 0.02f, 2.0f)));
+        AddChild(pad, Object("Info", Vec3(0, 0.6f, 0)));
+        return pad;
+    }
+
+    static Json Info(const std::string& kind, const std::string& type, int id,
+                     const std::map<std::string, std::string>& settings) {
+        Json fields{{"Kind", kind}, {"Type", type}, {"Id", id}};
+        if (!settings.empty()) {
+            fields["Settings"] = settings;
+        }
+        return fields;
+    }
+
+    static std::pair<std::string, std::string> LookOf(InteractableObjectType type) {
+        switch (type) {
+            case InteractableObjectType::SmallWood:
+            case InteractableObjectType::MiddleWood:
+                return {"Tree", "Tree"};
+            case InteractableObjectType::BigWood:
+                return {"PineTree", "Tree"};
+            case InteractableObjectType::SmallStone:
+            case InteractableObjectType::MiddleStone:
+            case InteractableObjectType::BigStone:
+                return {"Rock", "Stone"};
+            case InteractableObjectType::SmallIron:
+            case InteractableObjectType::MiddleIron:
+            case InteractableObjectType::BigIron:
+                return {"Rock", "Iron"};
+            case InteractableObjectType::Fish:
+            case InteractableObjectType::NightFish:
+                return {"Cylinder", "Water"};
+            default:
+                return {"Sphere", "Spawner"};
+        }
+    }
+
+    // An object that stands on its tile; its model and behaviour are made when the tile opens.
+    Json EmitInteractable(const MapPlacementSource& placement, int index) const {
+        InteractableObjectType type{};
+        Engine::EnumParse(placement.Words[0], type);
+        Json object =
+            Object(placement.Words[0] + "-" + std::to_string(index), Vec3(placement.Dx, 0, placement.Dz));
+        AddComponent(object, "Game::Scripts::MapObjectInfo",
+                     Info("InteractableObject", placement.Words[0], index, placement.Settings));
+        const auto [mesh, material] = LookOf(type);
+        const bool water = material == "Water";
+        AddChild(object, Body("Visual", mesh, material, Vec3(0, water ? 0.01f : 0.0f, 0),
+                              water ? Vec3(2.5f, 0.01f, 2.5f) : Vec3(1, 1, 1)));
+        return object;
+    }
+
+    Json EmitStation(const MapPlacementSource& placement) const {
+        const std::string& type = placement.Words[0];
+        int id = 0;
+        ParseInt(placement.Words[1], id);
+        const std::string name = type + "-" + std::to_string(id);
+        const std::string path = std::string(MapCompiler::POINTS) + "/" + name;
+        Json station = Object(name, WorldOf(placement, 0.0f));
+        AddComponent(station, "Game::Scripts::MapObjectInfo", Info("Station", type, id, placement.Settings));
+        AddChild(station, Body("Body", "Box", "Station", Vec3(0, 0.75f, 0), Vec3(1.5f, 1.5f, 1.5f)));
+        AddChild(station, EmitPad("Pad", path + "/Pad", Vec3(0, 0.02f, -1.8f)));
+        return station;
+    }
+
+    Json EmitGates(const MapPlacementSource& placement) const {
+        Json gates = Object("Gates", WorldOf(placement, 0.0f));
+        AddComponent(gates, "Game::Scripts::EnemiesGates",
+                     Json{{"_leftGate", "Gates/Left"}, {"_rightGate", "Gates/Right"}});
+        AddChild(gates, Body("Left", "Box", "Gate", Vec3(-0.75f, 1.0f, 0), Vec3(1.5f, 2.0f, 0.3f)));
+        AddChild(gates, Body("Right", "Box", "Gate", Vec3(0.75f, 1.0f, 0), Vec3(1.5f, 2.0f, 0.3f)));
+        return gates;
+    }
+
+    Json EmitGuard(const MapPlacementSource& placement, int index) const {
+        const auto [x, z] = TileCentre(placement.Tile);
+        const auto [campX, campZ] = TileCentre(_campPlacement->Tile);
+        Json guard =
+            Object("Guard-" + std::to_string(index), Vec3(x + placement.Dx - campX - _campPlacement->Dx, 0,
+                                                          z + placement.Dz - campZ - _campPlacement->Dz));
+        AddComponent(guard, "Game::Scripts::MapObjectInfo",
+                     Info("Guard", "EnemyDefender", index, placement.Settings));
+        return guard;
+    }
+
+    Json EmitRegeneration(const MapPlacementSource& placement) const {
+        float k = 1.0f;
+        float radius = 2.0f;
+        if (auto it = placement.Settings.find("k"); it != placement.Settings.end()) {
+            ParseFloat(it->second, k);
+        }
+        if (auto it = placement.Settings.find("radius"); it != placement.Settings.end()) {
+            ParseFloat(it->second, radius);
+        }
+        Json area = Object("RegenerationArea", WorldOf(placement, 0.0f));
+        area["layer"] = GameLayers::REGENERATION_LAYER;
+        AddComponent(area, "Game::Scripts::RegenerationArea", Json{{"_regenerationK", k}});
+        AddComponent(area, "Engine::SphereCollider", Json{{"_isTrigger", true}, {"_radius", radius}});
+        AddChild(area, Body("Visual", "Cylinder", "Regeneration", Vec3(0, 0.01f, 0),
+                            Vec3(radius * 2, 0.01f, radius * 2)));
+        return area;
+    }
+
+    const MapSource& _source;
+    const MapPlacementSource* _campPlacement = nullptr;
+};
+
+}  // namespace
+
+std::string MapCompiler::TileName(int id) {
+    return "Tile-" + std::to_string(id);
+}
+
+MapSource MapCompiler::Parse(std::string_view text, const std::string& file) {
+    return Parser(text, file).Run();
+}
+
+Engine::Json MapCompiler::Emit(const MapSource& source) {
+    return Emitter(source).Run();
+}
+
+}  // namespace Game::Scripts

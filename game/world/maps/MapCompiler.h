@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Json.h"
+
+namespace Game::Scripts {
+
+// One ground tile of a map source: its id (its place among the map's tiles), its grid cell, whether it is
+// open from the start, whether it opens the enemy gates, and its cost as (resource name, amount) pairs.
+struct MapTileSource {
+    int Id = -1;
+    int Column = 0;
+    int Row = 0;
+    bool Declared = false;
+    bool Opened = false;
+    bool IsLast = false;
+    std::vector<std::pair<std::string, int>> Cost;
+    int Line = 0;
+};
+
+// One thing placed on a tile: its kind ("object", "station", "spawn", ...), the tile, the offset from the
+// tile's centre in metres (x east, z north), the words after the offset and the name=value settings.
+struct MapPlacementSource {
+    std::string Kind;
+    int Tile = -1;
+    float Dx = 0.0f;
+    float Dz = 0.0f;
+    std::vector<std::string> Words;
+    std::map<std::string, std::string> Settings;
+    int Line = 0;
+};
+
+// A parsed map source (the format is described in data/maps/README.md).
+struct MapSource {
+    std::string File;
+    int Region = 0;
+    float Cell = 4.0f;
+    int Columns = 0;
+    int Rows = 0;
+    // Indexed by tile id.
+    std::vector<MapTileSource> Tiles;
+    std::vector<MapPlacementSource> Placements;
+};
+
+// Turns a region's readable map source into the region's map template (the "Maps/loc-{0}" object tree).
+// Errors throw Engine::DataError with the file and line ("loc-1.map:12: ...").
+class MapCompiler {
+public:
+    static MapSource Parse(std::string_view text, const std::string& file);
+    static Engine::Json Emit(const MapSource& source);
+    static Engine::Json Compile(std::string_view text, const std::string& file) {
+        return Emit(Parse(text, file));
+    }
+
+    // Names of the compiled tree, shared with the code that reads it.
+    static std::string TileName(int id);
+    static constexpr const char* TILES = "Tiles";
+    static constexpr const char* POINTS = "Points";
+    static constexpr const char* SPAWN_POINT = "SpawnPoint";
+    // The layer of the trigger pads: not the default layer, so the tiles' neighbour search does not see
+    // them.
+    static constexpr int PAD_LAYER = 2;
+};
+
+}  // namespace Game::Scripts

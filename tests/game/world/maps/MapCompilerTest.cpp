@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Json.h"
+#include "game/world/maps/MapCompiler.h"
+
+using Engine::Json;
+using Game::Scripts::MapCompiler;
+
+namespace {
+
+// Two open tiles side by side, one closed tile north of tile 0 marked last, a tree on tile 1.
+const char* SMALL_MAP = R"(
+# a comment line
+region 7
+cell 2
+ground
+  2 .
+  0 1
+end
+tile 0 open
+tile 1 open
+tile 2 Wood 5 Stone 3 last   # the gates open with it
+spawn 0 1 0
+object 1 0.5 -0.5 SmallWood
+station 2 0 0 Towers 4 hp=3
+)";
+
+const Json& Child(const Json& object, const std::string& name) {
+    for (const Json& child : object["children"]) {
+        if (child["name"] == name) {
+            return child;
+        }
+    }
+    throw std::runtime_error("no child " + name);
+}
+
+const Json& ComponentOf(const Json& object, const std::string& type) {
+    for (const Json& component : object["components"]) {
+        if (component["type"] == type) {
+            return component;
+        }
+    }
+    throw std::runtime_error("no component " + type);
+}
+
+}  // namespace
+
+TEST(MapCompilerTest, TilesAreWrittenInIdOrderWithTheirRecordsAndPlaces) {
+    const Json map = MapCompiler::Compile(SMALL_MAP, "small.map");
+    EXPECT_EQ(map["name"], "loc-7");
+    EXPECT_EQ(ComponentOf(map, "Game::Scripts::MapView")["fields"]["_playerSpawnPoint"], "SpawnPoint");
+
+    const Json& tiles = Child(map, "Tiles")["children"];
+    ASSERT_EQ(tiles.size(), 3u);
+    for (int id = 0; id < 3; ++id) {
+        EXPECT_EQ(tiles[id]["name"], "Tile-" + std::to_string(id)) << "hierarchy order must be id order";
+        EXPECT_EQ(ComponentOf(tiles[id], "Game::Scripts::BaseTile")["fields"]["_data"]["Id"], id);
+    }
+    const Json& closed = ComponentOf(tiles[2], "Game::Scripts::BaseTile")["fields"];
+    EXPECT_EQ(closed["_data"]["Opened"], false);
+    EXPECT_EQ(closed["_data"]["IsLast"], true);
+    EXPECT_EQ(closed["_data"]["Cost"],
+              Json::parse(R"([{"Resource":101,"Amount":5},{"Resource":102,"Amount":3}])"));
+    EXPECT_EQ(closed["_interactiveView"], "Tiles/Tile-2/Pad");
+    EXPECT_EQ(ComponentOf(tiles[0], "Game::Scripts::BaseTile")["fields"]["_data"]["Opened"], true);
+
+    // The grid's centre is the origin: columns run east, rows south; a cell is 2 m.
+    EXPECT_EQ(tiles[0]["transform"]["position"], Json::parse("[-1.0, 0.0, -1.0]"));
+    EXPECT_EQ(tiles[1]["transform"]["position"], Json::parse("[1.0, 0.0, -1.0]"));
+    EXPECT_EQ(tiles[2]["transform"]["position"], Json::parse("[-1.0, 0.0, 1.0]"));
+    EXPECT_EQ(Child(map, "SpawnPoint")["transform"]["position"], Json::parse("[0.0, 0.0, -1.0]"));
+}
+
+TEST(MapCompilerTest, ObjectsStandUnderTheirTileAndStationsCarryTypeIdAndSettings) {
+    const Json map = MapCompiler::Compile(SMALL_MAP, "small.map");
+    const Json& objects = Child(Child(Child(map, "Tiles"), "Tile-1"), "Objects")["children"];
+    ASSERT_EQ(objects.size(), 1u);
+    const Json& tree = ComponentOf(objects[0], "Game::Scripts::MapObjectInfo")["fields"];
+    EXPECT_EQ(tree["Kind"], "InteractableObject");
+    EXPECT_EQ(tree["Type"], "SmallWood");
+    EXPECT_EQ(objects[0]["transform"]["position"], Json::parse("[0.5, 0.0, -0.5]"));
+
+    const Json& station = Child(Child(map, "Points"), "Towers-4");
+    const Json& info = ComponentOf(station, "Game::Scripts::MapObjectInfo")["fields"];
+    EXPECT_EQ(info["Type"], "Towers");
+    EXPECT_EQ(info["Id"], 4);
+    EXPECT_EQ(info["Settings"]["hp"], "3");
+}
+
+struct BadMapCase {
+    const char* Name;
+    const char* Source;
+    const char* Message;  // expected in the error, after "bad.map:<line>: "
+};
+
+class MapCompilerErrorTest : public testing::TestWithParam<BadMapCase> {};
+
+TEST_P(MapCompilerErrorTest, ReportsFileLineAndReason) {
+    try {
+        MapCompiler::Compile(GetParam().Source, "bad.map");
+        FAIL() << "compiled a bad source";
+    } catch (const Engine::DataError& error) {
+        const std::string text = error.what();
+        EXPECT_EQ(text.rfind("bad.map:", 0), 0u) << text;
+        EXPECT_NE(text.find(GetParam().Message), std::string::npos) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, MapCompilerErrorTest,
+    testing::Values(
+        BadMapCase{"IdGap", "region 1\nground\n0 2\nend\ntile 0 open\ntile 2 Wood 1\nspawn 0 0 0\n",
+                   "without gaps"},
+        BadMapCase{"TileTwiceInGround", "region 1\nground\n0 0\nend\ntile 0 open\nspawn 0 0 0\n",
+                   "bad.map:3: tile 0 is in the ground twice"},
+        BadMapCase{"GroundTileWithoutLine", "region 1\nground\n0 1\nend\ntile 0 open\nspawn 0 0 0\n",
+                   "bad.map:3: tile 1 is in the ground but has no tile line"},
+        BadMapCase{"LineWithoutGround", "region 1\nground\n0\nend\ntile 0 open\ntile 1 Wood 2\nspawn 0 0 0\n",
+                   "tile 1 is described but not in the ground"},
+        BadMapCase{"OpenWithCost", "region 1\nground\n0\nend\ntile 0 open Wood 3\n",
+                   "bad.map:5: tile 0 is either open"},
+        BadMapCase{"NeitherOpenNorCost", "region 1\nground\n0\nend\ntile 0 last\n",
+                   "bad.map:5: tile 0 is either open"},
+        BadMapCase{"UnknownResource", "region 1\nground\n0\nend\ntile 0 Gold 3\n",
+                   "unknown resource \"Gold\""},
+        BadMapCase{"ResourceAsNumber", "region 1\nground\n0\nend\ntile 0 101 3\n",
+                   "unknown resource \"101\""},
+        BadMapCase{"ZeroAmount", "region 1\nground\n0\nend\ntile 0 Wood 0\n", "above 0"},
+        BadMapCase{"UnknownLine", "region 1\nforest 3\n", "bad.map:2: unknown line \"forest\""},
+        BadMapCase{"NoSpawn", "region 1\nground\n0\nend\ntile 0 open\n", "exactly one spawn point"},
+        BadMapCase{"TwoSpawns", "region 1\nground\n0\nend\ntile 0 open\nspawn 0 0 0\nspawn 0 1 0\n",
+                   "exactly one spawn point"},
+        BadMapCase{"PlacementOnMissingTile", "region 1\nground\n0\nend\ntile 0 open\nspawn 3 0 0\n",
+                   "bad.map:6: no tile 3"},
+        BadMapCase{"UnknownObjectType", "region 1\nground\n0\nend\ntile 0 open\nobject 0 0 0 Oak\n",
+                   "bad.map:6: object <tile>"},
+        BadMapCase{"StationWithoutId", "region 1\nground\n0\nend\ntile 0 open\nstation 0 0 0 Towers\n",
+                   "bad.map:6: station <tile>"},
+        BadMapCase{"GuardWithoutCamp", "region 1\nground\n0\nend\ntile 0 open\nspawn 0 0 0\nguard 0 0 0\n",
+                   "guards stand in a camp"},
+        BadMapCase{"NoRegion", "ground\n0\nend\ntile 0 open\nspawn 0 0 0\n", "no \"region\" line"},
+        BadMapCase{"UnclosedGround", "region 1\nground\n0\n", "has no \"end\""}),
+    [](const testing::TestParamInfo<BadMapCase>& info) { return std::string(info.param.Name); });

@@ -1,0 +1,84 @@
+// The map build: compiles every region source data/maps/*.map into its map template <out>/<name>.json.
+// Usage: frontier_map_compile <source folder> <output folder>
+// Any error in any source is reported with its file and line, nothing is written, and the exit code is 1.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "game/world/maps/MapCompiler.h"
+
+namespace {
+
+struct Compiled {
+    std::filesystem::path Output;
+    std::string Text;
+};
+
+bool ReadFile(const std::filesystem::path& path, std::string& text) {
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << stream.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: frontier_map_compile <source folder> <output folder>\n";
+        return 2;
+    }
+    const std::filesystem::path sourceDir = argv[1];
+    const std::filesystem::path outputDir = argv[2];
+    std::vector<std::filesystem::path> sources;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(sourceDir, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".map") {
+            sources.push_back(entry.path());
+        }
+    }
+    if (error) {
+        std::cerr << sourceDir.string() << ": " << error.message() << "\n";
+        return 1;
+    }
+    std::sort(sources.begin(), sources.end());
+
+    std::vector<Compiled> compiled;
+    bool failed = false;
+    for (const auto& source : sources) {
+        std::string text;
+        if (!ReadFile(source, text)) {
+            std::cerr << source.string() << ": cannot be read\n";
+            failed = true;
+            continue;
+        }
+        try {
+            const auto json = Game::Scripts::MapCompiler::Compile(text, source.filename().string());
+            compiled.push_back({outputDir / (source.stem().string() + ".json"), json.dump(1, '\t')});
+        } catch (const std::exception& exception) {
+            std::cerr << exception.what() << "\n";
+            failed = true;
+        }
+    }
+    if (failed) {
+        return 1;
+    }
+
+    std::filesystem::create_directories(outputDir, error);
+    for (const auto& item : compiled) {
+        std::ofstream stream(item.Output, std::ios::binary | std::ios::trunc);
+        stream << item.Text << "\n";
+        if (!stream.flush()) {
+            std::cerr << item.Output.string() << ": cannot be written\n";
+            return 1;
+        }
+    }
+    return 0;
+}
