@@ -92,3 +92,32 @@ TEST(EnumNamesTest, FlagsCombine) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Placement {
+    glm::vec3 Position{0.0f};
+    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::ivec2 Cell{0};
+    static constexpr auto Fields() {
+        return std::tuple{FRONTIER_FIELD(Placement, Position), FRONTIER_FIELD(Placement, Rotation),
+                          FRONTIER_FIELD(Placement, Cell)};
+    }
+};
+
+TEST(JsonTest, VectorsAndQuaternionsAreArraysOfTheirComponents) {
+    Placement placement;
+    placement.Position = {1.5f, -2.0f, 0.1f};
+    placement.Rotation = glm::quat(0.5f, 0.5f, -0.5f, 0.5f);  // w, x, y, z
+    placement.Cell = {3, -4};
+    const std::string text = Engine::ToJsonText(placement);
+    EXPECT_EQ(text, R"({"Position":[1.5,-2.0,0.1],"Rotation":[0.5,-0.5,0.5,0.5],"Cell":[3,-4]})");
+    Placement read;
+    Engine::FromJsonText(text, read);
+    EXPECT_EQ(read.Position, placement.Position);
+    EXPECT_EQ(read.Rotation, placement.Rotation);
+    EXPECT_EQ(read.Cell, placement.Cell);
+    EXPECT_THROW(Engine::FromJsonText(R"({"Position":[1,2]})", read), Engine::DataError);
+}
+
+}  // namespace
