@@ -213,7 +213,7 @@ bool ValuesImporter::ApplyValuesToObject(T& target, std::string_view name, std::
 template <Engine::Described T>
 void ValuesImporter::ApplyConstants(T& target, const DataTable& sheet, ImportContext& context) {
     std::vector<std::string> seen;
-    // The pairs with their rows, for messages.
+    // One "key, value" row per constant; the rows are read in place so messages can name them.
     for (int i = 1; i < sheet.RowsCount(); ++i) {
         const DataRow& row = *sheet.GetRow(i);
         const DataCell* keyCell = row.GetCell(0);
