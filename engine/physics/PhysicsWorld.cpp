@@ -1,0 +1,680 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/EngineLoop.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+// Placements closer than this count as unchanged, so rounding does not rebuild shapes every step.
+constexpr float PLACEMENT_TOLERANCE = 1e-4f;
+// Rays without an end are cut here.
+constexpr float LONGEST_RAY = 100000.0f;
+
+// The yaw of a rotation about the vertical axis, in radians: the heading of its forward direction.
+float Yaw(const glm::quat& rotation) {
+    const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
+    if (std::abs(forward.x) < 1e-6f && std::abs(forward.z) < 1e-6f) {
+        // Looking straight up or down: take the heading of the up direction instead.
+        const glm::vec3 up = rotation * glm::vec3(0, 1, 0);
+        return std::atan2(-up.x * forward.y, -up.z * forward.y);
+    }
+    return std::atan2(forward.x, forward.z);
+}
+
+b2Vec2 Ground(const glm::vec3& v) {
+    return b2Vec2(v.x, v.z);
+}
+
+glm::vec2 Rotate(const glm::vec2& v, float b2Angle) {
+    const float c = std::cos(b2Angle);
+    const float s = std::sin(b2Angle);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+float MaxAbs(const glm::vec3& v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
+bool Near(const glm::vec2& a, const glm::vec2& b) {
+    return std::abs(a.x - b.x) <= PLACEMENT_TOLERANCE && std::abs(a.y - b.y) <= PLACEMENT_TOLERANCE;
+}
+
+float AngleDifference(float a, float b) {
+    float d = std::fmod(a - b, 2.0f * b2_pi);
+    if (d > b2_pi) {
+        d -= 2.0f * b2_pi;
+    } else if (d < -b2_pi) {
+        d += 2.0f * b2_pi;
+    }
+    return std::abs(d);
+}
+
+bool SamePieces(const std::vector<PhysicsColliderRecord::Piece>& a,
+                const std::vector<PhysicsColliderRecord::Piece>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].Shape != b[i].Shape || !Near(a[i].Center, b[i].Center) || !Near(a[i].Half, b[i].Half) ||
+            AngleDifference(a[i].Angle, b[i].Angle) > PLACEMENT_TOLERANCE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+PhysicsColliderRecord* RecordOf(b2Fixture* fixture) {
+    return reinterpret_cast<PhysicsColliderRecord*>(fixture->GetUserData().pointer);
+}
+
+bool InMask(uint32_t layer, uint32_t mask) {
+    return layer < 32 && (mask & (1u << layer)) != 0;
+}
+
+}  // namespace
+
+bool PhysicsWorld::SolidFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    // Triggers are matched by the world itself; Box2D only resolves solid pairs.
+    if (a->IsSensor() || b->IsSensor()) {
+        return false;
+    }
+    return _world.LayersCollide(RecordOf(a)->Layer, RecordOf(b)->Layer);
+}
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    static PhysicsWorld world;
+    return world;
+}
+
+PhysicsWorld::PhysicsWorld() : _filter(*this), _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+    _world->SetContactFilter(&_filter);
+    ResetSettings();
+    EngineLoop::AddHook(EngineLoop::Phase::FixedStep, [] { Instance().Step(Time::FixedDeltaTime()); });
+}
+
+// ---- Layers ----
+
+bool PhysicsWorld::LayersCollide(uint32_t a, uint32_t b) const {
+    if (a >= 32 || b >= 32) {
+        return true;
+    }
+    return (_collides[a] & (1u << b)) != 0;
+}
+
+void PhysicsWorld::SetLayersCollide(uint32_t a, uint32_t b, bool collide) {
+    if (a >= 32 || b >= 32) {
+        return;
+    }
+    if (collide) {
+        _collides[a] |= 1u << b;
+        _collides[b] |= 1u << a;
+    } else {
+        _collides[a] &= ~(1u << b);
+        _collides[b] &= ~(1u << a);
+    }
+    RefilterAll();
+}
+
+void PhysicsWorld::SetCollisionMatrix(const LayerCollisionMatrix& matrix) {
+    _collides.fill(0xFFFFFFFFu);
+    for (const auto& pair : matrix.Ignored) {
+        if (pair.A < 32 && pair.B < 32) {
+            _collides[pair.A] &= ~(1u << pair.B);
+            _collides[pair.B] &= ~(1u << pair.A);
+        }
+    }
+    RefilterAll();
+}
+
+void PhysicsWorld::ResetSettings() {
+    SetCollisionMatrix({});
+}
+
+void PhysicsWorld::RefilterAll() {
+    for (const auto& record : _colliders) {
+        for (b2Fixture* fixture : record->Fixtures) {
+            fixture->Refilter();
+        }
+    }
+}
+
+// ---- Bodies ----
+
+PhysicsBodyRecord* PhysicsWorld::NewBody(SceneObject& object, b2BodyType type) {
+    Transform* transform = object.GetTransform();
+    b2BodyDef def;
+    def.type = type;
+    def.position = Ground(transform->Position());
+    def.angle = -Yaw(transform->Rotation());
+    auto record = std::make_unique<PhysicsBodyRecord>();
+    record->Body = _world->CreateBody(&def);
+    record->Object = &object;
+    record->SyncedVersion = transform->WorldVersion();
+    record->Index = _bodies.size();
+    PhysicsBodyRecord* raw = record.get();
+    _bodies.push_back(std::move(record));
+    return raw;
+}
+
+void PhysicsWorld::DeleteBody(PhysicsBodyRecord* record) {
+    _world->DestroyBody(record->Body);
+    const size_t index = record->Index;
+    if (index + 1 != _bodies.size()) {
+        _bodies[index] = std::move(_bodies.back());
+        _bodies[index]->Index = index;
+    }
+    _bodies.pop_back();
+}
+
+PhysicsBodyRecord* PhysicsWorld::StaticBodyFor(SceneObject& object) {
+    if (auto it = _staticBodies.find(&object); it != _staticBodies.end()) {
+        return it->second;
+    }
+    PhysicsBodyRecord* record = NewBody(object, b2_staticBody);
+    _staticBodies.emplace(&object, record);
+    return record;
+}
+
+PhysicsBodyRecord* PhysicsWorld::BodyFor(const Collider& collider) {
+    for (SceneObject* object = collider.Owner(); object != nullptr; object = object->Parent()) {
+        if (auto* rigidbody = object->GetComponent<Rigidbody>(); rigidbody != nullptr && rigidbody->_record) {
+            return rigidbody->_record;
+        }
+    }
+    return StaticBodyFor(*collider.Owner());
+}
+
+void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
+    if (rigidbody._record != nullptr || rigidbody.Owner() == nullptr) {
+        return;
+    }
+    PhysicsBodyRecord* record =
+        NewBody(*rigidbody.Owner(), rigidbody.IsKinematic() ? b2_kinematicBody : b2_dynamicBody);
+    record->Rigid = &rigidbody;
+    rigidbody._record = record;
+    ApplyBodySettings(rigidbody);
+    record->Body->SetLinearVelocity(Ground(rigidbody._pendingVelocity));
+    RehomeColliders(*rigidbody.Owner());
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
+    PhysicsBodyRecord* record = rigidbody._record;
+    if (record == nullptr) {
+        return;
+    }
+    const b2Vec2 velocity = record->Body->GetLinearVelocity();
+    rigidbody._pendingVelocity = glm::vec3(velocity.x, 0.0f, velocity.y);
+    rigidbody._record = nullptr;
+    // Its colliders fall back to a rigid body further up or to static bodies of their own.
+    std::vector<PhysicsColliderRecord*> riders;
+    for (const auto& collider : _colliders) {
+        if (collider->Body == record) {
+            riders.push_back(collider.get());
+        }
+    }
+    for (PhysicsColliderRecord* rider : riders) {
+        Detach(*rider);
+        if (rider->Owner->IsActiveAndEnabled()) {
+            Attach(*rider, BodyFor(*rider->Owner));
+        } else {
+            // Going away in the same deactivation; its own OnDisable finds it gone.
+            RemoveCollider(*rider->Owner);
+        }
+    }
+    DeleteBody(record);
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody& rigidbody) {
+    PhysicsBodyRecord* record = rigidbody._record;
+    if (record == nullptr) {
+        return;
+    }
+    b2Body* body = record->Body;
+    body->SetType(rigidbody.IsKinematic() ? b2_kinematicBody : b2_dynamicBody);
+    body->SetFixedRotation(rigidbody.FixedRotation());
+    body->SetLinearDamping(rigidbody.Drag());
+    body->SetBullet(false);
+    UpdateMass(*record);
+}
+
+void PhysicsWorld::UpdateMass(PhysicsBodyRecord& record) {
+    if (record.Rigid == nullptr || record.Body->GetType() != b2_dynamicBody) {
+        return;
+    }
+    record.Body->ResetMassData();
+    b2MassData data;
+    record.Body->GetMassData(&data);
+    const float mass = std::max(record.Rigid->Mass(), 1e-4f);
+    data.I = data.mass > 0.0f ? data.I * mass / data.mass : mass * 0.5f;
+    data.mass = mass;
+    data.center = b2Vec2(0.0f, 0.0f);
+    record.Body->SetMassData(&data);
+}
+
+void PhysicsWorld::RehomeColliders(SceneObject& root) {
+    for (Collider* collider : root.GetComponentsInChildren<Collider>(false)) {
+        PhysicsColliderRecord* record = collider->_record;
+        if (record == nullptr) {
+            continue;
+        }
+        PhysicsBodyRecord* body = BodyFor(*collider);
+        if (body != record->Body) {
+            Detach(*record);
+            Attach(*record, body);
+        }
+    }
+}
+
+// ---- Colliders ----
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (collider._record != nullptr || collider.Owner() == nullptr) {
+        return;
+    }
+    auto record = std::make_unique<PhysicsColliderRecord>();
+    record->Owner = &collider;
+    record->Id = collider.InstanceId();
+    record->Order = _nextOrder++;
+    record->Index = _colliders.size();
+    record->Layer = collider.Layer();
+    record->Trigger = collider.IsTrigger();
+    PhysicsColliderRecord* raw = record.get();
+    collider._record = raw;
+    _colliders.push_back(std::move(record));
+    _byId.emplace(raw->Id, raw);
+    Attach(*raw, BodyFor(collider));
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    PhysicsColliderRecord* record = collider._record;
+    if (record == nullptr) {
+        return;
+    }
+    Detach(*record);
+    // Its contacts end without an exit.
+    const uint64_t id = record->Id;
+    _pairs.erase(
+        std::remove_if(_pairs.begin(), _pairs.end(), [id](const Pair& p) { return p.A == id || p.B == id; }),
+        _pairs.end());
+    _byId.erase(id);
+    collider._record = nullptr;
+    const size_t index = record->Index;
+    if (index + 1 != _colliders.size()) {
+        _colliders[index] = std::move(_colliders.back());
+        _colliders[index]->Index = index;
+    }
+    _colliders.pop_back();
+}
+
+void PhysicsWorld::RebuildCollider(Collider& collider) {
+    PhysicsColliderRecord* record = collider._record;
+    if (record == nullptr) {
+        return;
+    }
+    record->Trigger = collider.IsTrigger();
+    DestroyFixtures(*record);
+    BuildFixtures(*record);
+}
+
+void PhysicsWorld::Attach(PhysicsColliderRecord& record, PhysicsBodyRecord* body) {
+    record.Body = body;
+    ++body->ColliderCount;
+    BuildFixtures(record);
+}
+
+void PhysicsWorld::Detach(PhysicsColliderRecord& record) {
+    PhysicsBodyRecord* body = record.Body;
+    if (body == nullptr) {
+        return;
+    }
+    DestroyFixtures(record);
+    record.Body = nullptr;
+    if (--body->ColliderCount == 0 && body->Rigid == nullptr) {
+        _staticBodies.erase(body->Object);
+        DeleteBody(body);
+    } else {
+        UpdateMass(*body);
+    }
+}
+
+std::vector<PhysicsColliderRecord::Piece> PhysicsWorld::ComputePieces(
+    const PhysicsColliderRecord& record) const {
+    const Transform* own = record.Owner->GetTransform();
+    const Transform* bodyTransform = record.Body->Object->GetTransform();
+    const glm::vec3 bodyPosition = bodyTransform->Position();
+    const float bodyAngle = -Yaw(bodyTransform->Rotation());
+    const float ownAngle = -Yaw(own->Rotation());
+    const glm::vec3 scale = own->LossyScale();
+    const float discScale = MaxAbs(scale);
+
+    std::vector<PhysicsColliderRecord::Piece> pieces;
+    for (const ColliderShapePart& part : record.Owner->ShapeParts()) {
+        const glm::vec3 world = own->TransformPoint(part.Center);
+        PhysicsColliderRecord::Piece piece;
+        piece.Shape = part.Shape;
+        piece.Center = Rotate(glm::vec2(world.x - bodyPosition.x, world.z - bodyPosition.z), -bodyAngle);
+        piece.Angle = ownAngle - bodyAngle;
+        if (part.Shape == ColliderShapePart::Kind::Disc) {
+            piece.Half = glm::vec2(part.HalfExtents.x * discScale, 0.0f);
+        } else {
+            piece.Half =
+                glm::vec2(part.HalfExtents.x * std::abs(scale.x), part.HalfExtents.z * std::abs(scale.z));
+        }
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+void PhysicsWorld::BuildFixtures(PhysicsColliderRecord& record) {
+    record.Pieces = ComputePieces(record);
+    record.ObjectVersion = record.Owner->GetTransform()->WorldVersion();
+    record.Layer = record.Owner->Layer();
+    for (const auto& piece : record.Pieces) {
+        b2CircleShape circle;
+        b2PolygonShape box;
+        b2FixtureDef def;
+        if (piece.Shape == ColliderShapePart::Kind::Disc) {
+            circle.m_p = b2Vec2(piece.Center.x, piece.Center.y);
+            circle.m_radius = std::max(piece.Half.x, b2_linearSlop);
+            def.shape = &circle;
+        } else {
+            box.SetAsBox(std::max(piece.Half.x, b2_linearSlop), std::max(piece.Half.y, b2_linearSlop),
+                         b2Vec2(piece.Center.x, piece.Center.y), piece.Angle);
+            def.shape = &box;
+        }
+        def.isSensor = record.Trigger;
+        def.density = record.Trigger ? 0.0f : 1.0f;
+        def.friction = 0.0f;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
+        record.Fixtures.push_back(record.Body->Body->CreateFixture(&def));
+    }
+    UpdateMass(*record.Body);
+}
+
+void PhysicsWorld::DestroyFixtures(PhysicsColliderRecord& record) {
+    for (b2Fixture* fixture : record.Fixtures) {
+        record.Body->Body->DestroyFixture(fixture);
+    }
+    record.Fixtures.clear();
+}
+
+// ---- Stepping ----
+
+void PhysicsWorld::SyncFromTransforms() {
+    // Bodies whose transform code moved since the last step are teleported there.
+    for (const auto& body : _bodies) {
+        const Transform* transform = body->Object->GetTransform();
+        if (transform->WorldVersion() != body->SyncedVersion) {
+            body->Body->SetTransform(Ground(transform->Position()), -Yaw(transform->Rotation()));
+            body->SyncedVersion = transform->WorldVersion();
+        }
+    }
+    // Colliders that moved on their body (an animated child), were scaled or changed layer are rebuilt.
+    for (const auto& record : _colliders) {
+        const uint32_t layer = record->Owner->Layer();
+        if (layer != record->Layer) {
+            record->Layer = layer;
+            for (b2Fixture* fixture : record->Fixtures) {
+                fixture->Refilter();
+            }
+        }
+        const uint64_t version = record->Owner->GetTransform()->WorldVersion();
+        if (version == record->ObjectVersion) {
+            continue;
+        }
+        record->ObjectVersion = version;
+        if (!SamePieces(ComputePieces(*record), record->Pieces)) {
+            DestroyFixtures(*record);
+            BuildFixtures(*record);
+        }
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (const auto& body : _bodies) {
+        if (body->Rigid == nullptr) {
+            continue;
+        }
+        Transform* transform = body->Object->GetTransform();
+        const b2Vec2 position = body->Body->GetPosition();
+        const glm::vec3 current = transform->Position();
+        if (std::abs(current.x - position.x) > 1e-6f || std::abs(current.z - position.y) > 1e-6f) {
+            transform->SetPosition(glm::vec3(position.x, current.y, position.y));
+        }
+        if (!body->Rigid->FixedRotation()) {
+            const float angle = body->Body->GetAngle();
+            if (AngleDifference(angle, -Yaw(transform->Rotation())) > 1e-6f) {
+                transform->SetRotation(glm::angleAxis(-angle, glm::vec3(0, 1, 0)));
+            }
+        }
+        body->SyncedVersion = transform->WorldVersion();
+    }
+}
+
+void PhysicsWorld::Step(float seconds) {
+    SyncFromTransforms();
+    _world->Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    WriteBack();
+
+    std::vector<Pair> now = FindPairs();
+    std::vector<Pair> exits;
+    std::vector<Pair> enters;
+    std::set_difference(_pairs.begin(), _pairs.end(), now.begin(), now.end(), std::back_inserter(exits));
+    std::set_difference(now.begin(), now.end(), _pairs.begin(), _pairs.end(), std::back_inserter(enters));
+    _pairs = std::move(now);
+    for (const Pair& pair : exits) {
+        Deliver(pair, false);
+    }
+    for (const Pair& pair : enters) {
+        Deliver(pair, true);
+    }
+}
+
+std::vector<PhysicsWorld::Pair> PhysicsWorld::FindPairs() {
+    struct Query : b2QueryCallback {
+        const PhysicsWorld* World = nullptr;
+        PhysicsColliderRecord* Self = nullptr;
+        b2Fixture* Fixture = nullptr;
+        std::vector<Pair>* Out = nullptr;
+        bool ReportFixture(b2Fixture* candidate) override {
+            PhysicsColliderRecord* other = RecordOf(candidate);
+            if (other == Self || other->Body == Self->Body ||
+                !World->LayersCollide(Self->Layer, other->Layer)) {
+                return true;
+            }
+            // Two triggers find each other; the one that joined first keeps the pair.
+            if (other->Trigger && other->Id < Self->Id) {
+                return true;
+            }
+            if (b2TestOverlap(Fixture->GetShape(), 0, candidate->GetShape(), 0,
+                              Fixture->GetBody()->GetTransform(), candidate->GetBody()->GetTransform())) {
+                Out->push_back({std::min(Self->Id, other->Id), std::max(Self->Id, other->Id)});
+            }
+            return true;
+        }
+    };
+    std::vector<Pair> pairs;
+    Query query;
+    query.World = this;
+    query.Out = &pairs;
+    for (const auto& record : _colliders) {
+        if (!record->Trigger) {
+            continue;
+        }
+        query.Self = record.get();
+        for (b2Fixture* fixture : record->Fixtures) {
+            query.Fixture = fixture;
+            _world->QueryAABB(&query, fixture->GetAABB(0));
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    return pairs;
+}
+
+PhysicsColliderRecord* PhysicsWorld::Find(uint64_t id) const {
+    const auto it = _byId.find(id);
+    return it == _byId.end() ? nullptr : it->second;
+}
+
+bool PhysicsWorld::PairAlive(const Pair& pair) const {
+    return std::binary_search(_pairs.begin(), _pairs.end(), pair);
+}
+
+void PhysicsWorld::Deliver(const Pair& pair, bool enter) {
+    // A handler may end either side (or the pair) before the other side hears of it.
+    auto valid = [&] {
+        PhysicsColliderRecord* a = Find(pair.A);
+        PhysicsColliderRecord* b = Find(pair.B);
+        return a != nullptr && b != nullptr && PairAlive(pair) == enter;
+    };
+    if (!valid()) {
+        return;
+    }
+    DeliverTo(*Find(pair.A), *Find(pair.B), enter);
+    if (!valid()) {
+        return;
+    }
+    DeliverTo(*Find(pair.B), *Find(pair.A), enter);
+}
+
+void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderRecord& other, bool enter) {
+    std::vector<SceneObject*> listeners{self.Owner->Owner()};
+    if (self.Body->Rigid != nullptr && self.Body->Object != self.Owner->Owner()) {
+        listeners.push_back(self.Body->Object);
+    }
+    std::vector<Ref<Behaviour>> behaviours;
+    for (SceneObject* object : listeners) {
+        for (Behaviour* behaviour : object->GetComponents<Behaviour>()) {
+            behaviours.emplace_back(behaviour);
+        }
+    }
+    const Ref<Collider> otherCollider(other.Owner);
+    const uint64_t selfId = self.Id;
+    const uint64_t otherId = other.Id;
+    for (const auto& handle : behaviours) {
+        Behaviour* behaviour = handle.Get();
+        Collider* collider = otherCollider.Get();
+        if (behaviour == nullptr || collider == nullptr || Find(selfId) == nullptr ||
+            Find(otherId) == nullptr) {
+            continue;
+        }
+        if (enter) {
+            behaviour->OnTriggerEnter(*collider);
+        } else {
+            behaviour->OnTriggerExit(*collider);
+        }
+    }
+}
+
+// ---- Queries ----
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, uint32_t layerMask, bool hitTriggers) {
+    const float length = glm::length(direction);
+    if (length <= 0.0f || !(maxDistance > 0.0f)) {
+        return std::nullopt;
+    }
+    const glm::vec3 unit = direction / length;
+    const float horizontal = std::sqrt(unit.x * unit.x + unit.z * unit.z);
+    if (horizontal < 1e-6f) {
+        return std::nullopt;
+    }
+    SyncFromTransforms();
+    const float distance = std::min(maxDistance, LONGEST_RAY);
+    const b2Vec2 from = Ground(origin);
+    const b2Vec2 to = Ground(origin + unit * distance);
+
+    struct Callback : b2RayCastCallback {
+        uint32_t Mask = 0;
+        bool Triggers = true;
+        PhysicsColliderRecord* Best = nullptr;
+        float Fraction = 1.0f;
+        b2Vec2 Normal{0.0f, 0.0f};
+        float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2& normal,
+                            float fraction) override {
+            PhysicsColliderRecord* record = RecordOf(fixture);
+            if (!InMask(record->Layer, Mask) || (record->Trigger && !Triggers)) {
+                return -1.0f;
+            }
+            if (Best == nullptr || fraction < Fraction) {
+                Best = record;
+                Fraction = fraction;
+                Normal = normal;
+            }
+            return fraction;
+        }
+    } callback;
+    callback.Mask = layerMask;
+    callback.Triggers = hitTriggers;
+    _world->RayCast(&callback, from, to);
+    if (callback.Best == nullptr) {
+        return std::nullopt;
+    }
+    RaycastHit hit;
+    hit.HitCollider = callback.Best->Owner;
+    hit.Distance = callback.Fraction * distance;
+    hit.Point = origin + unit * hit.Distance;
+    hit.Normal = glm::vec3(callback.Normal.x, 0.0f, callback.Normal.y);
+    return hit;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+                                                   bool hitTriggers) {
+    SyncFromTransforms();
+    b2CircleShape disc;
+    disc.m_p = Ground(center);
+    disc.m_radius = std::max(radius, 0.0f);
+    b2Transform identity;
+    identity.SetIdentity();
+
+    struct Query : b2QueryCallback {
+        const b2CircleShape* Disc = nullptr;
+        const b2Transform* Identity = nullptr;
+        uint32_t Mask = 0;
+        bool Triggers = true;
+        std::vector<PhysicsColliderRecord*> Found;
+        bool ReportFixture(b2Fixture* fixture) override {
+            PhysicsColliderRecord* record = RecordOf(fixture);
+            if (!InMask(record->Layer, Mask) || (record->Trigger && !Triggers)) {
+                return true;
+            }
+            if (b2TestOverlap(Disc, 0, fixture->GetShape(), 0, *Identity,
+                              fixture->GetBody()->GetTransform())) {
+                Found.push_back(record);
+            }
+            return true;
+        }
+    } query;
+    query.Disc = &disc;
+    query.Identity = &identity;
+    query.Mask = layerMask;
+    query.Triggers = hitTriggers;
+    b2AABB box;
+    box.lowerBound = disc.m_p - b2Vec2(disc.m_radius, disc.m_radius);
+    box.upperBound = disc.m_p + b2Vec2(disc.m_radius, disc.m_radius);
+    _world->QueryAABB(&query, box);
+
+    std::sort(
+        query.Found.begin(), query.Found.end(),
+        [](const PhysicsColliderRecord* a, const PhysicsColliderRecord* b) { return a->Order < b->Order; });
+    query.Found.erase(std::unique(query.Found.begin(), query.Found.end()), query.Found.end());
+    std::vector<Collider*> result;
+    result.reserve(query.Found.size());
+    for (PhysicsColliderRecord* record : query.Found) {
+        result.push_back(record->Owner);
+    }
+    return result;
+}
+
+}  // namespace Engine

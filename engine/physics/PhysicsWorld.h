@@ -1,0 +1,128 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+class SceneObject;
+class Transform;
+
+// A Box2D body that colliders hang on: either a rigid body's, or the static body of an object whose
+// colliders have no rigid body.
+struct PhysicsBodyRecord {
+    b2Body* Body = nullptr;
+    SceneObject* Object = nullptr;  // the object whose transform the body follows
+    Rigidbody* Rigid = nullptr;     // null for a static body
+    uint64_t SyncedVersion = 0;
+    int ColliderCount = 0;
+    size_t Index = 0;  // in PhysicsWorld::_bodies
+};
+
+// A collider as the world knows it: its fixtures and the placement they were built for.
+struct PhysicsColliderRecord {
+    struct Piece {
+        ColliderShapePart::Kind Shape;
+        glm::vec2 Center;  // on the body, in body space
+        glm::vec2 Half;    // discs: radius in x
+        float Angle;       // relative to the body, radians
+    };
+    Collider* Owner = nullptr;
+    uint64_t Id = 0;
+    uint64_t Order = 0;  // when it joined the world
+    size_t Index = 0;    // in PhysicsWorld::_colliders
+    PhysicsBodyRecord* Body = nullptr;
+    std::vector<b2Fixture*> Fixtures;
+    std::vector<Piece> Pieces;
+    uint64_t ObjectVersion = 0;
+    uint32_t Layer = 0;
+    bool Trigger = false;
+};
+
+// The one physics world behind Collider, Rigidbody and Physics: Box2D on the ground plane (world X,Z are
+// Box2D x,y; a yaw of a degrees about Y is a Box2D angle of -a). Box2D resolves solid contacts only; trigger
+// contacts are found here after each step, so the rules in Physics.h hold for every kind of pair.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Instance();
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void RebuildCollider(Collider& collider);
+
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    void ApplyBodySettings(Rigidbody& rigidbody);
+
+    void Step(float seconds);
+    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                      uint32_t layerMask, bool hitTriggers);
+    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+                                         bool hitTriggers);
+
+    bool LayersCollide(uint32_t a, uint32_t b) const;
+    void SetLayersCollide(uint32_t a, uint32_t b, bool collide);
+    void SetCollisionMatrix(const LayerCollisionMatrix& matrix);
+    void ResetSettings();
+
+private:
+    struct Pair {
+        uint64_t A;  // the smaller collider id
+        uint64_t B;
+        friend bool operator<(const Pair& x, const Pair& y) { return x.A != y.A ? x.A < y.A : x.B < y.B; }
+        friend bool operator==(const Pair& x, const Pair& y) { return x.A == y.A && x.B == y.B; }
+    };
+    class SolidFilter : public b2ContactFilter {
+    public:
+        explicit SolidFilter(const PhysicsWorld& world) : _world(world) {}
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+    private:
+        const PhysicsWorld& _world;
+    };
+
+    PhysicsWorld();
+    PhysicsBodyRecord* BodyFor(const Collider& collider);
+    PhysicsBodyRecord* StaticBodyFor(SceneObject& object);
+    PhysicsBodyRecord* NewBody(SceneObject& object, b2BodyType type);
+    void DeleteBody(PhysicsBodyRecord* record);
+    void Attach(PhysicsColliderRecord& record, PhysicsBodyRecord* body);
+    void Detach(PhysicsColliderRecord& record);
+    std::vector<PhysicsColliderRecord::Piece> ComputePieces(const PhysicsColliderRecord& record) const;
+    void BuildFixtures(PhysicsColliderRecord& record);
+    void DestroyFixtures(PhysicsColliderRecord& record);
+    void UpdateMass(PhysicsBodyRecord& body);
+    void RehomeColliders(SceneObject& root);
+    void SyncFromTransforms();
+    void WriteBack();
+    std::vector<Pair> FindPairs();
+    bool PairAlive(const Pair& pair) const;
+    void Deliver(const Pair& pair, bool enter);
+    void DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderRecord& other, bool enter);
+    PhysicsColliderRecord* Find(uint64_t id) const;
+    void RefilterAll();
+
+    SolidFilter _filter;
+    std::unique_ptr<b2World> _world;
+    std::vector<std::unique_ptr<PhysicsColliderRecord>> _colliders;
+    std::unordered_map<uint64_t, PhysicsColliderRecord*> _byId;
+    std::vector<std::unique_ptr<PhysicsBodyRecord>> _bodies;
+    std::unordered_map<SceneObject*, PhysicsBodyRecord*> _staticBodies;
+    std::vector<Pair> _pairs;  // sorted
+    std::array<uint32_t, 32> _collides{};
+    uint64_t _nextOrder = 1;
+};
+
+}  // namespace Engine

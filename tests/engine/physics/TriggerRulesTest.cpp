@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineLoop.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+
+using Engine::Physics;
+using Engine::Rigidbody;
+using Engine::Scene;
+using Engine::SceneObject;
+using Engine::SphereCollider;
+
+std::vector<std::string> g_events;
+
+// Writes "<listener> > <other object>" for enters and "<listener> < <other object>" for exits.
+class ContactLog : public Engine::Behaviour {
+public:
+    void OnTriggerEnter(Engine::Collider& other) override { g_events.push_back(Name() + ">" + other.Name()); }
+    void OnTriggerExit(Engine::Collider& other) override { g_events.push_back(Name() + "<" + other.Name()); }
+};
+
+SceneObject* Object(const std::string& name, glm::vec3 position, SceneObject* parent = nullptr) {
+    SceneObject* object = SceneObject::Create(name, parent ? parent->GetTransform() : nullptr);
+    object->GetTransform()->SetPosition(position);
+    object->AddComponent<ContactLog>();
+    return object;
+}
+
+SphereCollider* Sphere(SceneObject* object, float radius, bool trigger) {
+    auto* sphere = object->AddComponent<SphereCollider>();
+    sphere->SetRadius(radius);
+    sphere->SetTrigger(trigger);
+    return sphere;
+}
+
+// A static trigger zone at the origin and a moving ball with a rigid body.
+struct Stage {
+    SceneObject* Zone = Object("zone", {0, 0, 0});
+    SphereCollider* ZoneCollider = Sphere(Zone, 1.0f, true);
+    SceneObject* Ball = Object("ball", {5, 0, 0});
+    Rigidbody* Body = Ball->AddComponent<Rigidbody>();
+    SphereCollider* BallCollider = Sphere(Ball, 0.5f, false);
+
+    void Step() { Physics::Simulate(0.02f); }
+    void MoveBall(float x) { Ball->GetTransform()->SetPosition({x, 0, 0}); }
+};
+
+struct TriggerRule {
+    std::string Name;
+    std::function<void(Stage&)> Script;
+    std::vector<std::string> Expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const TriggerRule& rule) {
+    return out << rule.Name;
+}
+
+class TriggerRulesTest : public ::testing::TestWithParam<TriggerRule> {
+protected:
+    void SetUp() override { g_events.clear(); }
+    void TearDown() override {
+        Engine::EngineLoop::Reset();
+        Physics::Reset();
+    }
+};
+
+TEST_P(TriggerRulesTest, Events) {
+    Stage stage;
+    stage.Step();
+    GetParam().Script(stage);
+    EXPECT_EQ(g_events, GetParam().Expected);
+}
+
+const TriggerRule RULES[] = {
+    {"MovingInEntersBothSides",
+     [](Stage& s) {
+         s.MoveBall(0.5f);
+         s.Step();
+         s.Step();
+     },
+     {"zone>ball", "ball>zone"}},
+    {"MovingOutExitsBothSides",
+     [](Stage& s) {
+         s.MoveBall(0.5f);
+         s.Step();
+         s.MoveBall(4.0f);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone", "zone<ball", "ball<zone"}},
+    {"VelocityCarriesBodyInAndThrough",
+     [](Stage& s) {
+         s.Body->SetVelocity({-50, 0, 0});  // 1 unit per step: inside after 3-4 steps, out after 7
+         for (int i = 0; i < 12; ++i) {
+             s.Step();
+         }
+     },
+     {"zone>ball", "ball>zone", "zone<ball", "ball<zone"}},
+    {"ColliderEnabledInsideGetsEnter",
+     [](Stage& s) {
+         s.BallCollider->SetEnabled(false);
+         s.MoveBall(0.0f);
+         s.Step();
+         s.BallCollider->SetEnabled(true);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone"}},
+    {"ObjectActivatedInsideGetsEnter",
+     [](Stage& s) {
+         s.Ball->SetActive(false);
+         s.MoveBall(0.0f);
+         s.Step();
+         s.Ball->SetActive(true);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone"}},
+    {"DisablingSendsNoExitAndReenablingEntersAgain",
+     [](Stage& s) {
+         s.MoveBall(0.0f);
+         s.Step();
+         s.BallCollider->SetEnabled(false);
+         s.Step();
+         s.Step();
+         s.BallCollider->SetEnabled(true);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone", "zone>ball", "ball>zone"}},
+    {"DisablingTheTriggerSendsNoExit",
+     [](Stage& s) {
+         s.MoveBall(0.0f);
+         s.Step();
+         s.ZoneCollider->SetEnabled(false);
+         s.MoveBall(5.0f);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone"}},
+    {"DeactivatingSendsNoExit",
+     [](Stage& s) {
+         s.MoveBall(0.0f);
+         s.Step();
+         s.Ball->SetActive(false);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone"}},
+    {"DestroyingInsideSendsNoExit",
+     [](Stage& s) {
+         s.MoveBall(0.0f);
+         s.Step();
+         Scene::DestroyImmediate(s.Ball);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone"}},
+    {"TriggerAgainstTriggerReports",
+     [](Stage& s) {
+         s.BallCollider->SetTrigger(true);
+         s.MoveBall(1.2f);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone"}},
+    {"StaticTriggerAgainstStaticColliderReports",
+     [](Stage& s) {
+         SceneObject* post = Object("post", {0.5f, 0, 0.5f});
+         Sphere(post, 0.2f, false);
+         s.Step();
+     },
+     {"zone>post", "post>zone"}},
+    {"SolidAgainstSolidReportsNothing",
+     [](Stage& s) {
+         s.ZoneCollider->SetTrigger(false);
+         s.MoveBall(1.2f);
+         s.Step();
+     },
+     {}},
+    {"IgnoredLayersNeverMeet",
+     [](Stage& s) {
+         s.Ball->SetLayer(6);
+         s.Zone->SetLayer(14);
+         Physics::IgnoreLayerCollision(6, 14);
+         s.MoveBall(0.0f);
+         s.Step();
+     },
+     {}},
+    {"LayerMatrixChangeEndsContactWithExit",
+     [](Stage& s) {
+         s.Ball->SetLayer(6);
+         s.MoveBall(0.0f);
+         s.Step();
+         Physics::IgnoreLayerCollision(6, 0);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone", "zone<ball", "ball<zone"}},
+    {"GrowingTheTriggerEnters",
+     [](Stage& s) {
+         s.MoveBall(2.0f);
+         s.Step();
+         s.ZoneCollider->SetRadius(3.0f);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone"}},
+    {"ChildColliderIsHeardByItsObjectAndTheRigidBodyObject",
+     [](Stage& s) {
+         SceneObject* sensor = Object("sensor", {5, 0, 0}, s.Ball);
+         Sphere(sensor, 0.5f, true);
+         s.BallCollider->SetEnabled(false);
+         SceneObject* post = Object("post", {6, 0, 0});
+         Sphere(post, 0.5f, false);
+         s.Step();
+     },
+     {"sensor>post", "ball>post", "post>sensor"}},
+    {"ChildOfAStaticParentIsHeardOnlyByItself",
+     [](Stage& s) {
+         SceneObject* pad = Object("pad", {5, 0, 0}, s.Zone);
+         Sphere(pad, 0.5f, true);
+         s.Step();
+     },
+     {"ball>pad", "pad>ball"}},
+    {"CollidersOnOneRigidBodyNeverMeet",
+     [](Stage& s) {
+         SceneObject* sensor = Object("sensor", {5, 0, 0}, s.Ball);
+         Sphere(sensor, 2.0f, true);
+         s.Step();
+     },
+     {}},
+    {"DisabledBehavioursHearContacts",
+     [](Stage& s) {
+         s.Zone->GetComponent<ContactLog>()->SetEnabled(false);
+         s.MoveBall(0.0f);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerRulesTest, ::testing::ValuesIn(RULES),
+                         [](const auto& info) { return info.param.Name; });
+
+// A handler that ends the other side drops the events still due for that pair.
+class Destroyer : public Engine::Behaviour {
+public:
+    void OnTriggerEnter(Engine::Collider& other) override {
+        g_events.push_back(Name() + ">" + other.Name());
+        Scene::DestroyImmediate(other.Owner());
+    }
+};
+
+TEST(TriggerDeliveryTest, HandlerDestroyingTheOtherSideStopsItsDelivery) {
+    g_events.clear();
+    SceneObject* zone = SceneObject::Create("zone");
+    zone->AddComponent<Destroyer>();
+    Sphere(zone, 1.0f, true);
+    SceneObject* ball = Object("ball", {0, 0, 0});
+    ball->AddComponent<Rigidbody>();
+    Sphere(ball, 0.5f, false);
+    Physics::Simulate(0.02f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"zone>ball"}));
+    Physics::Simulate(0.02f);
+    EXPECT_EQ(g_events.size(), 1u);
+    Engine::EngineLoop::Reset();
+}
+
+}  // namespace
