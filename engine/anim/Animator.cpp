@@ -1,0 +1,473 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* ANY_STATE = "Any";
+
+}  // namespace
+
+int Animator::StringToHash(std::string_view name) {
+    // FNV-1a: the same id on every run and machine.
+    uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+void Animator::SetControllerName(std::string name) {
+    _controller = std::move(name);
+    _data.reset();
+    _setUp = false;
+    Ready();
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    _data = std::move(controller);
+    _setUp = false;
+    Ready();
+}
+
+bool Animator::Ready() {
+    if (_setUp) {
+        return true;
+    }
+    if (!_data && !_controller.empty()) {
+        _data = AnimatorController::Load(_controller);
+    }
+    if (!_data || Owner() == nullptr) {
+        return false;
+    }
+    Setup();
+    return true;
+}
+
+void Animator::Setup() {
+    const AnimatorController& data = *_data;
+    _values.clear();
+    _ids.clear();
+    for (const AnimatorParameter& parameter : data.Parameters) {
+        _values.push_back(parameter.Default);
+        _ids.push_back(StringToHash(parameter.Name));
+    }
+    _layers.clear();
+    _stateClips.clear();
+    for (const AnimatorLayer& layer : data.Layers) {
+        std::vector<int> clips;
+        for (const AnimatorState& state : layer.States) {
+            const AnimationClip* clip = data.FindClip(state.Clip);
+            if (clip == nullptr && !state.Clip.empty()) {
+                Warn("clip", state.Clip);
+            }
+            clips.push_back(clip ? static_cast<int>(clip - data.Clips.data()) : -1);
+        }
+        _stateClips.push_back(std::move(clips));
+        LayerState runtime;
+        runtime.Weight = _layers.empty() ? 1.0f : layer.Weight;
+        _layers.push_back(runtime);
+        const int index = static_cast<int>(_layers.size()) - 1;
+        int start = layer.DefaultState.empty() ? 0 : StateIndex(index, layer.DefaultState);
+        if (start < 0 || layer.States.empty()) {
+            start = layer.States.empty() ? -1 : 0;
+        }
+        _layers.back().State = start;
+    }
+    std::vector<const AnimationClip*> clips;
+    for (const AnimationClip& clip : data.Clips) {
+        clips.push_back(&clip);
+    }
+    _pose.Bind(*GetTransform(), clips);
+    _setUp = true;
+}
+
+void Animator::Warn(std::string_view what, std::string_view name) const {
+    const std::string key = std::string(what) + ":" + std::string(name);
+    if (std::find(_warned.begin(), _warned.end(), key) == _warned.end()) {
+        _warned.push_back(key);
+        Log::Warning("The animator of {0} has no {1} {2}", Name(), what, name);
+    }
+}
+
+// ---- Parameters ----
+
+int Animator::ParameterIndex(std::string_view name) const {
+    if (_data) {
+        for (size_t i = 0; i < _data->Parameters.size(); ++i) {
+            if (_data->Parameters[i].Name == name) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return -1;
+}
+
+int Animator::ParameterIndex(int id) const {
+    const auto it = std::find(_ids.begin(), _ids.end(), id);
+    return it == _ids.end() ? -1 : static_cast<int>(it - _ids.begin());
+}
+
+bool Animator::HasParameter(std::string_view name) const {
+    return ParameterIndex(name) >= 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (!Ready()) {
+        return;
+    }
+    const int index = ParameterIndex(name);
+    if (index < 0) {
+        Warn("parameter", name);
+        return;
+    }
+    _values[static_cast<size_t>(index)] = value;
+}
+
+void Animator::SetFloat(int id, float value) {
+    if (!Ready()) {
+        return;
+    }
+    const int index = ParameterIndex(id);
+    if (index < 0) {
+        Warn("parameter", std::to_string(id));
+        return;
+    }
+    _values[static_cast<size_t>(index)] = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const int index = ParameterIndex(name);
+    return index < 0 || static_cast<size_t>(index) >= _values.size() ? 0.0f
+                                                                     : _values[static_cast<size_t>(index)];
+}
+
+float Animator::GetFloat(int id) const {
+    const int index = ParameterIndex(id);
+    return index < 0 ? 0.0f : _values[static_cast<size_t>(index)];
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    SetFloat(name, value ? 1.0f : 0.0f);
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    return GetFloat(name) != 0.0f;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    SetFloat(name, 1.0f);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    SetFloat(name, 0.0f);
+}
+
+// ---- States and layers ----
+
+int Animator::StateIndex(int layer, std::string_view name) const {
+    if (!_data || layer < 0 || static_cast<size_t>(layer) >= _data->Layers.size()) {
+        return -1;
+    }
+    const auto& states = _data->Layers[static_cast<size_t>(layer)].States;
+    for (size_t i = 0; i < states.size(); ++i) {
+        if (states[i].Name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int Animator::FindLayerOf(std::string_view state) const {
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        if (StateIndex(layer, state) >= 0) {
+            return layer;
+        }
+    }
+    return -1;
+}
+
+bool Animator::HasState(int layer, std::string_view name) const {
+    return StateIndex(layer, name) >= 0;
+}
+
+int Animator::GetLayerIndex(std::string_view name) const {
+    if (_data) {
+        for (size_t i = 0; i < _data->Layers.size(); ++i) {
+            if (_data->Layers[i].Name == name) {
+                return static_cast<int>(i);
+            }
+        }
+    }
+    return -1;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    if (layer < 0 || layer >= LayerCount()) {
+        return 0.0f;
+    }
+    return _layers[static_cast<size_t>(layer)].Weight;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (!Ready()) {
+        return;
+    }
+    if (layer < 0 || layer >= LayerCount()) {
+        Warn("layer", std::to_string(layer));
+        return;
+    }
+    _layers[static_cast<size_t>(layer)].Weight = weight;
+}
+
+const AnimationClip* Animator::ClipOf(int layer, int state) const {
+    if (layer < 0 || state < 0) {
+        return nullptr;
+    }
+    const int clip = _stateClips[static_cast<size_t>(layer)][static_cast<size_t>(state)];
+    return clip < 0 ? nullptr : &_data->Clips[static_cast<size_t>(clip)];
+}
+
+float Animator::StateSpeed(int layer, int state) const {
+    const AnimatorState& data = _data->Layers[static_cast<size_t>(layer)].States[static_cast<size_t>(state)];
+    float speed = data.Speed;
+    if (!data.SpeedParameter.empty()) {
+        speed *= GetFloat(data.SpeedParameter);
+    }
+    return speed;
+}
+
+AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
+    AnimatorStateInfo info;
+    if (layer < 0 || layer >= LayerCount()) {
+        return info;
+    }
+    const LayerState& runtime = _layers[static_cast<size_t>(layer)];
+    if (runtime.State < 0) {
+        return info;
+    }
+    info.Name = _data->Layers[static_cast<size_t>(layer)].States[static_cast<size_t>(runtime.State)].Name;
+    if (const AnimationClip* clip = ClipOf(layer, runtime.State)) {
+        info.Length = clip->Length;
+        info.Loop = clip->Loop;
+        info.NormalizedTime = clip->Length > 0.0f ? runtime.Time / clip->Length : 0.0f;
+    }
+    return info;
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < LayerCount() && _layers[static_cast<size_t>(layer)].Previous >= 0;
+}
+
+void Animator::Enter(int layer, int state, float normalizedTime, float fadeSeconds) {
+    LayerState& runtime = _layers[static_cast<size_t>(layer)];
+    if (fadeSeconds > 0.0f && runtime.State >= 0) {
+        runtime.Previous = runtime.State;
+        runtime.PreviousTime = runtime.Time;
+        runtime.Fade = 0.0f;
+        runtime.FadeDuration = fadeSeconds;
+    } else {
+        runtime.Previous = -1;
+    }
+    const AnimationClip* clip = ClipOf(layer, state);
+    runtime.State = state;
+    runtime.Time = clip ? normalizedTime * clip->Length : 0.0f;
+    runtime.Fresh = true;
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    if (!Ready()) {
+        return;
+    }
+    if (layer < 0) {
+        layer = FindLayerOf(state);
+    }
+    const int index = StateIndex(layer, state);
+    if (index < 0) {
+        Warn("state", state);
+        return;
+    }
+    const bool keep = std::isnan(normalizedTime);
+    if (keep && _layers[static_cast<size_t>(layer)].State == index) {
+        return;
+    }
+    Enter(layer, index, keep ? 0.0f : normalizedTime, 0.0f);
+}
+
+void Animator::CrossFade(std::string_view state, float seconds, int layer, float normalizedTime) {
+    if (!Ready()) {
+        return;
+    }
+    if (layer < 0) {
+        layer = FindLayerOf(state);
+    }
+    const int index = StateIndex(layer, state);
+    if (index < 0) {
+        Warn("state", state);
+        return;
+    }
+    Enter(layer, index, std::isnan(normalizedTime) ? 0.0f : normalizedTime, seconds);
+}
+
+// ---- Frame ----
+
+bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
+    for (const AnimatorCondition& condition : transition.Conditions) {
+        const int index = ParameterIndex(condition.Parameter);
+        if (index < 0) {
+            return false;
+        }
+        const float value = _values[static_cast<size_t>(index)];
+        bool holds = false;
+        if (condition.Mode == "Greater") {
+            holds = value > condition.Threshold;
+        } else if (condition.Mode == "Less") {
+            holds = value < condition.Threshold;
+        } else if (condition.Mode == "If") {
+            holds = value != 0.0f;
+        } else if (condition.Mode == "IfNot") {
+            holds = value == 0.0f;
+        }
+        if (!holds) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
+    for (const AnimatorCondition& condition : transition.Conditions) {
+        const int index = ParameterIndex(condition.Parameter);
+        if (index >= 0 && _data->Parameters[static_cast<size_t>(index)].Type == "Trigger") {
+            _values[static_cast<size_t>(index)] = 0.0f;
+        }
+    }
+}
+
+void Animator::TakeTransitions(int layer) {
+    LayerState& runtime = _layers[static_cast<size_t>(layer)];
+    if (runtime.State < 0 || runtime.Previous >= 0) {
+        return;
+    }
+    const AnimatorLayer& data = _data->Layers[static_cast<size_t>(layer)];
+    const std::string& current = data.States[static_cast<size_t>(runtime.State)].Name;
+    for (const AnimatorTransition& transition : data.Transitions) {
+        const bool fromAny = transition.From == ANY_STATE;
+        if (!fromAny && transition.From != current) {
+            continue;
+        }
+        if (fromAny && transition.To == current) {
+            continue;
+        }
+        if (transition.ExitTime >= 0.0f && GetCurrentStateInfo(layer).NormalizedTime < transition.ExitTime) {
+            continue;
+        }
+        if (!ConditionsHold(transition)) {
+            continue;
+        }
+        const int target = StateIndex(layer, transition.To);
+        if (target < 0) {
+            Warn("state", transition.To);
+            continue;
+        }
+        ConsumeTriggers(transition);
+        Enter(layer, target, 0.0f, transition.Duration);
+        return;
+    }
+}
+
+std::vector<std::string> Animator::Advance(float seconds) {
+    std::vector<std::string> events;
+    if (!Ready()) {
+        return events;
+    }
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        LayerState& runtime = _layers[static_cast<size_t>(layer)];
+        if (runtime.Previous >= 0) {
+            runtime.Fade += seconds;
+            runtime.PreviousTime += seconds * StateSpeed(layer, runtime.Previous);
+            if (runtime.Fade >= runtime.FadeDuration) {
+                runtime.Previous = -1;
+            }
+        }
+        TakeTransitions(layer);
+        if (runtime.State < 0) {
+            continue;
+        }
+        const float from = runtime.Time;
+        runtime.Time += seconds * StateSpeed(layer, runtime.State);
+        const AnimationClip* clip = ClipOf(layer, runtime.State);
+        if (clip != nullptr && (layer == 0 || runtime.Weight > 0.0f)) {
+            clip->EventsBetween(from, runtime.Time, runtime.Fresh,
+                                [&](const std::string& function) { events.push_back(function); });
+        }
+        runtime.Fresh = false;
+    }
+    ApplyPose();
+    return events;
+}
+
+void Animator::ApplyPose() {
+    if (_pose.Count() == 0) {
+        return;
+    }
+    _pose.BeginFrame();
+    const size_t count = _pose.Count();
+    std::vector<PoseChannels::Value> current(count);
+    std::vector<PoseChannels::Value> previous(count);
+    std::vector<char> hasCurrent(count);
+    std::vector<char> hasPrevious(count);
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        const LayerState& runtime = _layers[static_cast<size_t>(layer)];
+        const float weight = layer == 0 ? 1.0f : std::clamp(runtime.Weight, 0.0f, 1.0f);
+        if (weight <= 0.0f || runtime.State < 0) {
+            continue;
+        }
+        std::fill(hasCurrent.begin(), hasCurrent.end(), 0);
+        std::fill(hasPrevious.begin(), hasPrevious.end(), 0);
+        const int clip = _stateClips[static_cast<size_t>(layer)][static_cast<size_t>(runtime.State)];
+        if (const AnimationClip* data = ClipOf(layer, runtime.State)) {
+            _pose.SampleClip(clip, data->LocalTime(runtime.Time), current, hasCurrent);
+        }
+        float blend = 1.0f;
+        if (runtime.Previous >= 0) {
+            blend = runtime.FadeDuration > 0.0f ? std::clamp(runtime.Fade / runtime.FadeDuration, 0.0f, 1.0f)
+                                                : 1.0f;
+            const int previousClip =
+                _stateClips[static_cast<size_t>(layer)][static_cast<size_t>(runtime.Previous)];
+            if (const AnimationClip* data = ClipOf(layer, runtime.Previous)) {
+                _pose.SampleClip(previousClip, data->LocalTime(runtime.PreviousTime), previous, hasPrevious);
+            }
+        }
+        for (size_t channel = 0; channel < count; ++channel) {
+            if (!hasCurrent[channel] && !hasPrevious[channel]) {
+                continue;
+            }
+            const PoseChannels::Value& below = _pose.Current(channel);
+            const PoseChannels::Value& from = hasPrevious[channel] ? previous[channel] : below;
+            const PoseChannels::Value& to = hasCurrent[channel] ? current[channel] : below;
+            const PoseChannels::Value layered = _pose.Mix(channel, from, to, blend);
+            _pose.Set(channel, _pose.Mix(channel, below, layered, weight));
+        }
+    }
+    _pose.Write();
+}
+
+void Animator::OnEnable() {
+    Ready();
+    AnimationSystem::Instance().Add(*this);
+}
+
+void Animator::OnDisable() {
+    AnimationSystem::Instance().Remove(*this);
+}
+
+}  // namespace Engine
+
+FRONTIER_REGISTER_COMPONENT(Engine::Animator)
