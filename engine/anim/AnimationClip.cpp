@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-glm::vec3 AnimationCurve::Sample(float time) const {
+glm::vec3 TransformCurve::Sample(float time) const {
     if (Keys.empty()) {
         return glm::vec3(0.0f);
     }
@@ -23,7 +23,7 @@ glm::vec3 AnimationCurve::Sample(float time) const {
     return glm::mix(previous->Value, next->Value, f);
 }
 
-void AnimationCurve::OnAfterDeserialize() {
+void TransformCurve::OnAfterDeserialize() {
     std::stable_sort(Keys.begin(), Keys.end(),
                      [](const AnimationKey& a, const AnimationKey& b) { return a.Time < b.Time; });
 }

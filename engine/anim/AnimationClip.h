@@ -21,13 +21,13 @@ struct AnimationKey {
 // A keyframed property of one transform below the animated object, found by its path of names ("" is the
 // animated object itself). Property: "localPosition", "localEulerAngles" or "localScale". Values between
 // keys are linear; before the first and after the last key they hold.
-struct AnimationCurve {
+struct TransformCurve {
     std::string Path;
     std::string Property = "localPosition";
     std::vector<AnimationKey> Keys;
     static constexpr auto Fields() {
-        return std::tuple{Field("path", &AnimationCurve::Path), Field("property", &AnimationCurve::Property),
-                          Field("keys", &AnimationCurve::Keys)};
+        return std::tuple{Field("path", &TransformCurve::Path), Field("property", &TransformCurve::Property),
+                          Field("keys", &TransformCurve::Keys)};
     }
     glm::vec3 Sample(float time) const;
     // Keys may be written in any order.
@@ -48,7 +48,7 @@ struct AnimationClip {
     std::string Name;
     float Length = 1.0f;
     bool Loop = false;
-    std::vector<AnimationCurve> Curves;
+    std::vector<TransformCurve> Curves;
     std::vector<AnimationEvent> Events;
     static constexpr auto Fields() {
         return std::tuple{Field("name", &AnimationClip::Name), Field("length", &AnimationClip::Length),

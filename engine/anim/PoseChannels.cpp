@@ -17,7 +17,7 @@ void PoseChannels::Bind(Transform& root, const std::vector<const AnimationClip*>
     _clips = clips;
     for (const AnimationClip* clip : clips) {
         std::vector<int> indices;
-        for (const AnimationCurve& curve : clip->Curves) {
+        for (const TransformCurve& curve : clip->Curves) {
             Transform* target = curve.Path.empty() ? &root : root.Find(curve.Path);
             Kind kind = Kind::Position;
             if (curve.Property == "localEulerAngles" || curve.Property == "localRotation") {
