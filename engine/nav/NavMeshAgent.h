@@ -90,6 +90,9 @@ private:
     // The remaining distance of the last known path, reported while a new one is pending.
     float _lastRemaining = std::numeric_limits<float>::infinity();
     bool _registered = false;
+    // The remaining distance, kept until the agent or its path changes.
+    mutable float _remainingCache = 0.0f;
+    mutable bool _remainingKnown = false;
 };
 
 }  // namespace Engine

@@ -306,7 +306,7 @@ dtCrowdAgentParams NavWorld::Parameters(const NavMeshAgent& agent) const {
     params.maxAcceleration = std::max(agent._acceleration, 0.0f);
     // A stopped or arrived agent keeps its path and brakes.
     params.maxSpeed = (agent._stopped || agent._arrived) ? 0.0f : std::max(agent._speed, 0.0f);
-    params.collisionQueryRange = params.radius * 8.0f;
+    params.collisionQueryRange = params.radius * 6.0f;
     params.pathOptimizationRange = params.radius * 30.0f;
     params.separationWeight = 1.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
@@ -348,6 +348,7 @@ void NavWorld::Place(NavMeshAgent& agent) {
 }
 
 void NavWorld::Unplace(NavMeshAgent& agent) {
+    agent._remainingKnown = false;
     if (_crowd && agent._crowdIndex >= 0) {
         _crowd->removeAgent(agent._crowdIndex);
     }
@@ -371,6 +372,7 @@ bool NavWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& target) {
     }
     agent._hasDestination = true;
     agent._destination = target;
+    agent._remainingKnown = false;
     dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(agent._crowdIndex);
     const float position[3] = {point.x, point.y, point.z};
     if (hadPath && dtVdist(crowdAgent->targetPos, position) <= RETARGET_DISTANCE) {
@@ -386,6 +388,7 @@ bool NavWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& target) {
 }
 
 void NavWorld::ResetPath(NavMeshAgent& agent) {
+    agent._remainingKnown = false;
     agent._hasDestination = false;
     agent._arrived = false;
     agent._lastRemaining = std::numeric_limits<float>::infinity();
@@ -462,7 +465,11 @@ float NavWorld::RemainingDistance(const NavMeshAgent& agent) const {
     if (PathPending(agent) || crowdAgent->targetState != DT_CROWDAGENT_TARGET_VALID) {
         return agent._lastRemaining;
     }
-    return PathLength(*crowdAgent);
+    if (!agent._remainingKnown) {
+        agent._remainingCache = PathLength(*crowdAgent);
+        agent._remainingKnown = true;
+    }
+    return agent._remainingCache;
 }
 
 bool NavWorld::CalculatePath(const NavMeshAgent& agent, const glm::vec3& target, NavMeshPath& path) const {
@@ -516,6 +523,7 @@ void NavWorld::FollowTransform(NavMeshAgent& agent) {
         return;
     }
     agent._syncedVersion = transform->WorldVersion();
+    agent._remainingKnown = false;
     dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(agent._crowdIndex);
     const glm::vec3 position = transform->Position();
     if (Distance2D(crowdAgent->npos, position) <= TELEPORT_DISTANCE) {
@@ -549,6 +557,7 @@ void NavWorld::UpdateArrival(NavMeshAgent& agent) {
 
 void NavWorld::Steer(NavMeshAgent& agent, float deltaTime) {
     const dtCrowdAgent* crowdAgent = _crowd->getAgent(agent._crowdIndex);
+    agent._remainingKnown = false;
     Transform* transform = agent.GetTransform();
     const glm::vec3 velocity = Vec(crowdAgent->vel);
     if (auto* body = agent.GetComponent<Rigidbody>(); body != nullptr && body->IsActiveAndEnabled()) {

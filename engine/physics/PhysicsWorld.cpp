@@ -302,10 +302,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     }
     Detach(*record);
     // Its contacts end without an exit.
+    DropContacts(*record);
     const uint64_t id = record->Id;
-    _pairs.erase(
-        std::remove_if(_pairs.begin(), _pairs.end(), [id](const Pair& p) { return p.A == id || p.B == id; }),
-        _pairs.end());
     _byId.erase(id);
     collider._record = nullptr;
     const size_t index = record->Index;
@@ -321,9 +319,24 @@ void PhysicsWorld::RebuildCollider(Collider& collider) {
     if (record == nullptr) {
         return;
     }
-    record->Trigger = collider.IsTrigger();
+    if (record->Trigger != collider.IsTrigger()) {
+        // Becoming a trigger or a solid starts the collider's contacts afresh, without exits.
+        DropContacts(*record);
+        record->Trigger = collider.IsTrigger();
+    }
     DestroyFixtures(*record);
     BuildFixtures(*record);
+}
+
+void PhysicsWorld::DropContacts(PhysicsColliderRecord& record) {
+    record.Touching.clear();
+    for (const auto& other : _colliders) {
+        auto& touching = other->Touching;
+        const auto it = std::lower_bound(touching.begin(), touching.end(), record.Id);
+        if (it != touching.end() && *it == record.Id) {
+            touching.erase(it);
+        }
+    }
 }
 
 void PhysicsWorld::Attach(PhysicsColliderRecord& record, PhysicsBodyRecord* body) {
@@ -378,6 +391,8 @@ std::vector<PhysicsColliderRecord::Piece> PhysicsWorld::ComputePieces(
 void PhysicsWorld::BuildFixtures(PhysicsColliderRecord& record) {
     record.Pieces = ComputePieces(record);
     record.ObjectVersion = record.Owner->GetTransform()->WorldVersion();
+    record.BodyVersion = record.Body->Object->GetTransform()->WorldVersion();
+    record.Scale = record.Owner->GetTransform()->LossyScale();
     record.Layer = record.Owner->Layer();
     for (const auto& piece : record.Pieces) {
         b2CircleShape circle;
@@ -428,11 +443,34 @@ void PhysicsWorld::SyncFromTransforms() {
                 fixture->Refilter();
             }
         }
-        const uint64_t version = record->Owner->GetTransform()->WorldVersion();
+        const Transform* own = record->Owner->GetTransform();
+        const uint64_t version = own->WorldVersion();
         if (version == record->ObjectVersion) {
             continue;
         }
+        // A collider below its body that moved only because the body's object moved (both versions rose
+        // alike) keeps its placement on the body; so does one on the body's object whose scale stayed.
+        const Transform* bodyTransform = record->Body->Object->GetTransform();
+        const uint64_t bodyVersion = bodyTransform->WorldVersion();
+        const bool sameObject = own == bodyTransform;
+        const bool carried =
+            !sameObject && version - record->ObjectVersion == bodyVersion - record->BodyVersion;
+        const bool sameScale = sameObject && own->LossyScale() == record->Scale;
         record->ObjectVersion = version;
+        record->BodyVersion = bodyVersion;
+        // A collider on its own rigid body's object always stays with it; any other may have been put under
+        // another rigid body, or out from under one.
+        const bool onOwnBody = sameObject && record->Body->Rigid != nullptr;
+        if (!carried && !onOwnBody) {
+            if (PhysicsBodyRecord* body = BodyFor(*record->Owner); body != record->Body) {
+                Detach(*record);
+                Attach(*record, body);
+                continue;
+            }
+        }
+        if (carried || sameScale) {
+            continue;
+        }
         if (!SamePieces(ComputePieces(*record), record->Pieces)) {
             DestroyFixtures(*record);
             BuildFixtures(*record);
@@ -466,12 +504,11 @@ void PhysicsWorld::Step(float seconds) {
     _world->Step(seconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     WriteBack();
 
-    std::vector<Pair> now = FindPairs();
-    std::vector<Pair> exits;
     std::vector<Pair> enters;
-    std::set_difference(_pairs.begin(), _pairs.end(), now.begin(), now.end(), std::back_inserter(exits));
-    std::set_difference(now.begin(), now.end(), _pairs.begin(), _pairs.end(), std::back_inserter(enters));
-    _pairs = std::move(now);
+    std::vector<Pair> exits;
+    FindContacts(enters, exits);
+    std::sort(enters.begin(), enters.end());
+    std::sort(exits.begin(), exits.end());
     for (const Pair& pair : exits) {
         Deliver(pair, false);
     }
@@ -480,46 +517,82 @@ void PhysicsWorld::Step(float seconds) {
     }
 }
 
-std::vector<PhysicsWorld::Pair> PhysicsWorld::FindPairs() {
+namespace {
+
+// Whether two fixtures overlap; two discs (spheres, upright capsules) by their centres, the rest by Box2D.
+bool FixturesOverlap(b2Fixture* a, b2Fixture* b) {
+    const b2Shape* shapeA = a->GetShape();
+    const b2Shape* shapeB = b->GetShape();
+    if (shapeA->GetType() == b2Shape::e_circle && shapeB->GetType() == b2Shape::e_circle) {
+        const b2Vec2 centerA =
+            b2Mul(a->GetBody()->GetTransform(), static_cast<const b2CircleShape*>(shapeA)->m_p);
+        const b2Vec2 centerB =
+            b2Mul(b->GetBody()->GetTransform(), static_cast<const b2CircleShape*>(shapeB)->m_p);
+        const float reach = shapeA->m_radius + shapeB->m_radius;
+        return b2DistanceSquared(centerA, centerB) <= reach * reach;
+    }
+    return b2TestOverlap(shapeA, 0, shapeB, 0, a->GetBody()->GetTransform(), b->GetBody()->GetTransform());
+}
+
+}  // namespace
+
+void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits) {
     struct Query : b2QueryCallback {
         const PhysicsWorld* World = nullptr;
         PhysicsColliderRecord* Self = nullptr;
         b2Fixture* Fixture = nullptr;
-        std::vector<Pair>* Out = nullptr;
+        std::vector<uint64_t>* Out = nullptr;
         bool ReportFixture(b2Fixture* candidate) override {
             PhysicsColliderRecord* other = RecordOf(candidate);
             if (other == Self || other->Body == Self->Body ||
                 !World->LayersCollide(Self->Layer, other->Layer)) {
                 return true;
             }
-            // Two triggers find each other; the one that joined first keeps the pair.
+            // Of two triggers, the one with the smaller id keeps the pair.
             if (other->Trigger && other->Id < Self->Id) {
                 return true;
             }
-            if (b2TestOverlap(Fixture->GetShape(), 0, candidate->GetShape(), 0,
-                              Fixture->GetBody()->GetTransform(), candidate->GetBody()->GetTransform())) {
-                Out->push_back({std::min(Self->Id, other->Id), std::max(Self->Id, other->Id)});
+            if (FixturesOverlap(Fixture, candidate)) {
+                Out->push_back(other->Id);
             }
             return true;
         }
     };
-    std::vector<Pair> pairs;
     Query query;
     query.World = this;
-    query.Out = &pairs;
+    query.Out = &_scratch;
     for (const auto& record : _colliders) {
         if (!record->Trigger) {
             continue;
         }
+        _scratch.clear();
         query.Self = record.get();
         for (b2Fixture* fixture : record->Fixtures) {
             query.Fixture = fixture;
-            _world->QueryAABB(&query, fixture->GetAABB(0));
+            // The exact box of the shape: the broad phase's boxes are fattened for moving bodies.
+            b2AABB box;
+            fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
+            _world->QueryAABB(&query, box);
         }
+        std::sort(_scratch.begin(), _scratch.end());
+        _scratch.erase(std::unique(_scratch.begin(), _scratch.end()), _scratch.end());
+        const uint64_t self = record->Id;
+        auto pair = [self](uint64_t other) { return Pair{std::min(self, other), std::max(self, other)}; };
+        const auto& before = record->Touching;
+        size_t i = 0;
+        size_t j = 0;
+        while (i < before.size() || j < _scratch.size()) {
+            if (j == _scratch.size() || (i < before.size() && before[i] < _scratch[j])) {
+                exits.push_back(pair(before[i++]));
+            } else if (i == before.size() || _scratch[j] < before[i]) {
+                enters.push_back(pair(_scratch[j++]));
+            } else {
+                ++i;
+                ++j;
+            }
+        }
+        record->Touching.swap(_scratch);
     }
-    std::sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-    return pairs;
 }
 
 PhysicsColliderRecord* PhysicsWorld::Find(uint64_t id) const {
@@ -528,7 +601,15 @@ PhysicsColliderRecord* PhysicsWorld::Find(uint64_t id) const {
 }
 
 bool PhysicsWorld::PairAlive(const Pair& pair) const {
-    return std::binary_search(_pairs.begin(), _pairs.end(), pair);
+    const PhysicsColliderRecord* a = Find(pair.A);
+    const PhysicsColliderRecord* b = Find(pair.B);
+    if (a == nullptr || b == nullptr) {
+        return false;
+    }
+    // The trigger that keeps the pair: A when it is a trigger (it has the smaller id), else B.
+    const PhysicsColliderRecord* keeper = a->Trigger ? a : b;
+    const uint64_t other = keeper == a ? pair.B : pair.A;
+    return std::binary_search(keeper->Touching.begin(), keeper->Touching.end(), other);
 }
 
 void PhysicsWorld::Deliver(const Pair& pair, bool enter) {

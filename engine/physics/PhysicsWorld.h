@@ -46,9 +46,14 @@ struct PhysicsColliderRecord {
     PhysicsBodyRecord* Body = nullptr;
     std::vector<b2Fixture*> Fixtures;
     std::vector<Piece> Pieces;
-    uint64_t ObjectVersion = 0;
+    uint64_t ObjectVersion = 0;  // of the collider's transform, when the pieces were last checked
+    uint64_t BodyVersion = 0;    // of the body's transform, at the same time
+    glm::vec3 Scale{1.0f};       // the collider's scale the pieces were built for
     uint32_t Layer = 0;
     bool Trigger = false;
+    // For a trigger: the colliders it touched at the last step, sorted by id, for the pairs it keeps (with
+    // solids, and with triggers of a larger id).
+    std::vector<uint64_t> Touching;
 };
 
 // The one physics world behind Collider, Rigidbody and Physics: Box2D on the ground plane (world X,Z are
@@ -107,7 +112,9 @@ private:
     void RehomeColliders(SceneObject& root);
     void SyncFromTransforms();
     void WriteBack();
-    std::vector<Pair> FindPairs();
+    // Finds the trigger contacts of this step; the pairs that began and ended are added to the lists.
+    void FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits);
+    void DropContacts(PhysicsColliderRecord& record);
     bool PairAlive(const Pair& pair) const;
     void Deliver(const Pair& pair, bool enter);
     void DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderRecord& other, bool enter);
@@ -120,7 +127,7 @@ private:
     std::unordered_map<uint64_t, PhysicsColliderRecord*> _byId;
     std::vector<std::unique_ptr<PhysicsBodyRecord>> _bodies;
     std::unordered_map<SceneObject*, PhysicsBodyRecord*> _staticBodies;
-    std::vector<Pair> _pairs;  // sorted
+    std::vector<uint64_t> _scratch;
     std::array<uint32_t, 32> _collides{};
     uint64_t _nextOrder = 1;
 };

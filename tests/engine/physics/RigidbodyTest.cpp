@@ -152,6 +152,21 @@ TEST_F(RigidbodyTest, ChildColliderMovesWithTheBodyAndFollowsItsLocalPlacement) 
     EXPECT_EQ(Physics::OverlapSphere({3, 0, 0}, 0.05f).size(), 1u);
 }
 
+TEST_F(RigidbodyTest, ColliderPutUnderARigidBodyMovesWithIt) {
+    Rigidbody* body = Body({0, 0, 0}, 0.1f);
+    SceneObject* item = SceneObject::Create("item");
+    item->GetTransform()->SetPosition({0, 0, 1});
+    item->AddComponent<Engine::SphereCollider>()->SetRadius(0.25f);
+    item->GetTransform()->SetParent(body->GetTransform());
+    body->SetVelocity({1, 0, 0});
+    for (int i = 0; i < 50; ++i) {
+        Physics::Simulate(0.02f);
+    }
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 1}, 0.05f).empty());
+    EXPECT_EQ(Physics::OverlapSphere({1, 0, 1}, 0.05f).size(), 1u);
+    EXPECT_EQ(item->GetComponent<Engine::SphereCollider>()->AttachedRigidbody(), body);
+}
+
 TEST_F(RigidbodyTest, TurningTheObjectTurnsBoxesAndCapsules) {
     SceneObject* beam = SceneObject::Create("beam");
     beam->AddComponent<Engine::BoxCollider>()->SetSize({4, 1, 0.5f});

@@ -211,7 +211,7 @@ const TriggerRule RULES[] = {
          SceneObject* sensor = Object("sensor", {5, 0, 0}, s.Ball);
          Sphere(sensor, 0.5f, true);
          s.BallCollider->SetEnabled(false);
-         SceneObject* post = Object("post", {6, 0, 0});
+         SceneObject* post = Object("post", {5.9f, 0, 0});
          Sphere(post, 0.5f, false);
          s.Step();
      },
@@ -230,6 +230,14 @@ const TriggerRule RULES[] = {
          s.Step();
      },
      {}},
+    {"SwitchingTriggerFlagStartsContactsAfresh",
+     [](Stage& s) {
+         s.MoveBall(0.0f);
+         s.Step();
+         s.BallCollider->SetTrigger(true);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone", "zone>ball", "ball>zone"}},
     {"DisabledBehavioursHearContacts",
      [](Stage& s) {
          s.Zone->GetComponent<ContactLog>()->SetEnabled(false);
