@@ -219,19 +219,22 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedOnceAndChangeNothing) {
     EXPECT_EQ(State(), "idle");
 }
 
+// Destroys its object on the first event it hears; counts calls outside, as the object is gone afterwards.
+class Killer : public Engine::Behaviour, public Engine::IAnimationEventReceiver {
+public:
+    int* Calls = nullptr;
+    void OnAnimationEvent(std::string_view) override {
+        ++*Calls;
+        Engine::Scene::DestroyImmediate(Owner());
+    }
+};
+
 TEST_F(AnimatorTest, EventHandlerDestroyingTheCharacterStopsLaterEvents) {
-    class Killer : public Engine::Behaviour, public Engine::IAnimationEventReceiver {
-    public:
-        int Calls = 0;
-        void OnAnimationEvent(std::string_view) override {
-            ++Calls;
-            Engine::Scene::DestroyImmediate(Owner());
-        }
-    };
-    auto* killer = Root->AddComponent<Killer>();
+    int calls = 0;
+    Root->AddComponent<Killer>()->Calls = &calls;
     Anim->Play("attack", 0, 0.0f);
     EngineLoop::Frame(0.6f);  // both events due in one frame
-    EXPECT_EQ(killer->Calls, 1);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(AnimatorAssetTest, LoadsItsControllerByName) {
