@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+namespace Game::Scripts {
+
+class LoadingWindow;
+
+// The game core's calls into the window registry and the loading window, in one place. Without the window
+// registry in the program (headless tools, early builds) they do nothing.
+namespace GameWindows {
+
+// The loading window, taken before the registry is initialised and opened with the progress (0 to 1);
+// null when there is none.
+Engine::Ref<LoadingWindow> OpenLoading(float progress);
+void UpdateLoading(const Engine::Ref<LoadingWindow>& window, float progress);
+void CloseLoading(const Engine::Ref<LoadingWindow>& window);
+
+// Initialises every window of the scene that is not initialised yet.
+void Init();
+// Re-applies every button text in the current language.
+void UpdateLocalization();
+// The per-frame update and late update of the opened UIs that asked for them.
+void Update(float deltaTime);
+void LateUpdate();
+
+}  // namespace GameWindows
+
+}  // namespace Game::Scripts

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game::Scripts {
+
+class UnitContainer;
+class UnitModel;
+
+// The game core's calls into the unit groups, in one place: making, starting and updating a group,
+// spawning the player, and a group's saved text. A null group (the unit groups are not built into this
+// program) does nothing and saves as an empty group.
+namespace UnitGroups {
+
+std::shared_ptr<UnitContainer> Create();
+void Start(UnitContainer* group);
+void Update(UnitContainer* group, float deltaTime);
+std::shared_ptr<UnitModel> SpawnPlayer(UnitContainer* group);
+std::vector<std::shared_ptr<UnitModel>> Units(const UnitContainer* group);
+
+// {"All": [units]}; the units restored inert from the last loaded game are left out when asked.
+std::string ToText(const UnitContainer* group, bool skipRestored);
+// A group read from its saved text; throws Engine::DataError when the text is not such a group.
+std::shared_ptr<UnitContainer> FromText(const std::string& text);
+// The live group takes the loaded group's units as they are.
+void Merge(UnitContainer* live, const UnitContainer* loaded);
+
+}  // namespace UnitGroups
+
+}  // namespace Game::Scripts

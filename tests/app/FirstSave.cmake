@@ -1,0 +1,17 @@
+# Runs the program headless with a preferences folder of its own and checks that start-up wrote the first
+# saved game there. Arguments: -DFRONTIER=<program> -DFOLDER=<preferences folder>.
+file(REMOVE_RECURSE "${FOLDER}")
+execute_process(COMMAND "${FRONTIER}" --headless --frames 20 --prefs "${FOLDER}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "frontier exited with ${result}")
+endif()
+file(READ "${FOLDER}/preferences.json" preferences)
+string(JSON snapshot ERROR_VARIABLE missing GET "${preferences}" "snapshot")
+if(missing)
+    message(FATAL_ERROR "no saved game in ${FOLDER}/preferences.json: ${missing}")
+endif()
+string(JSON gameText GET "${snapshot}" "_gameStr")
+string(JSON region GET "${gameText}" "_datas" 0 "_region")
+if(NOT region EQUAL 1)
+    message(FATAL_ERROR "the first saved game is not of region 1: ${region}")
+endif()

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "framework/model/Models.h"
+#include "game/core/GameModel.h"
+#include "game/core/LoaderModel.h"
+#include "game/core/MainGame.h"
+#include "game/core/MapModel.h"
+#include "game/core/save/GameSave.h"
+#include "game/world/MobContainer.h"
+#include "tests/game/core/GameCoreTestSupport.h"
+
+namespace {
+
+using Game::Scripts::GameModel;
+using Game::Scripts::GameParamType;
+using Game::Scripts::LoaderModel;
+using Game::Scripts::LoaderState;
+using GeneralTools::Model::Models;
+
+struct FrameRow {
+    int Update;
+    LoaderState State;
+    float Progress;
+};
+
+// State and progress after each frame update of the root behaviour; the first frame also starts it.
+const std::vector<FrameRow> FRAME_TABLE{
+    {1, LoaderState::InitializingComponents, 0.05f},
+    {2, LoaderState::InitializingComponents, 0.08f},
+    {3, LoaderState::InitializingComponents, 0.11f},
+    {4, LoaderState::InitializingComponents, 0.14f},
+    {5, LoaderState::InitializingComponents, 0.17f},
+    {6, LoaderState::InitializingComponents, 0.20f},
+    {7, LoaderState::LoadingSave, 0.20f},
+    {8, LoaderState::LoadingSave, 0.50f},
+    {9, LoaderState::Finishing, 0.50f},
+    {10, LoaderState::Finishing, 0.6667f},
+    {11, LoaderState::Finishing, 0.8333f},
+    {12, LoaderState::Finishing, 1.0f},
+    {13, LoaderState::Finished, 1.0f},
+    {14, LoaderState::Finished, 1.0f},
+};
+
+class LoaderTest : public GameCoreTestSupport::GameCoreTest {
+protected:
+    // Runs the start-up frame by frame and checks the table after each frame.
+    void ExpectFrameTable() {
+        auto* root = StartScene();
+        for (const auto& row : FRAME_TABLE) {
+            RunFrames(1);
+            ASSERT_TRUE(root->Loader());
+            EXPECT_EQ(root->Loader()->State(), row.State) << "after update " << row.Update;
+            EXPECT_NEAR(root->Loader()->Progress(), row.Progress, 1e-4) << "after update " << row.Update;
+        }
+    }
+};
+
+TEST_F(LoaderTest, StartUpWithASavedGameFollowsTheFrameTable) {
+    // A first run that lasts past the first autosave (3 s) saves a game of one session.
+    StartScene();
+    RunFrames(START_UP_FRAMES + 181);
+    EndGame();
+    ASSERT_TRUE(Store->Has("snapshot"));
+    Engine::LogCapture log;
+    ExpectFrameTable();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+    EXPECT_EQ(Models::Get<GameModel>()->GetParam(GameParamType::SessionN, false)->Value(), 2);
+}
+
+TEST_F(LoaderTest, StartUpWithoutASavedGameTakesTheSameFramesAndWritesTheFirstSnapshotOnce) {
+    auto* root = StartScene();
+    for (int update = 1; update <= 14; ++update) {
+        RunFrames(1);
+        // The first save is the second action of the Finishing stage (update 11); nothing writes before it.
+        EXPECT_EQ(Store->Has("snapshot"), update >= 11) << "after update " << update;
+    }
+    EXPECT_EQ(root->Loader()->State(), LoaderState::Finished);
+    EXPECT_NEAR(root->Loader()->Progress(), 1.0f, 1e-4);
+}
+
+TEST_F(LoaderTest, RegistersTheLoaderFirstAndTheModelsInTheirOrder) {
+    StartScene();
+    RunFrames(2);  // start with the stage change, then the balance: the models come with the next action
+    EXPECT_FALSE(Models::Get<GameModel>());
+    RunFrames(1);
+    const auto loader = Models::Get<GeneralTools::Model::BaseModel>();
+    EXPECT_TRUE(std::dynamic_pointer_cast<LoaderModel>(loader));
+    EXPECT_TRUE(Models::Get<GameModel>());
+    EXPECT_TRUE(Models::Get<Game::Scripts::MapModel>());
+    EXPECT_TRUE(Models::Get<Game::Scripts::MobContainer>());
+}
+
+TEST_F(LoaderTest, ModelsAreFirstUpdatedInTheFrameAfterLoadingEnds) {
+    StartScene();
+    RunFrames(13);
+    const auto played = Models::Get<GameModel>()->GetParam(GameParamType::TotalPlayTime, false);
+    EXPECT_EQ(played->Value(), 0);
+    // The autosave countdown does not run during loading either.
+    EXPECT_FLOAT_EQ(Game::Scripts::GameSave::SaveDelay(), Game::Scripts::GameSave::SAVE_DELAY);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(played->Value(), 1.0f / 60.0f);
+    EXPECT_LT(Game::Scripts::GameSave::SaveDelay(), Game::Scripts::GameSave::SAVE_DELAY);
+}
+
+TEST_F(LoaderTest, ASecondStartAndUpdatesBeforeTheStartOrAfterTheEndDoNothing) {
+    LoaderModel idle;
+    idle.Update(1);
+    EXPECT_EQ(idle.State(), LoaderState::None);
+    EXPECT_EQ(idle.Progress(), 0);
+
+    auto* root = StartScene();
+    RunFrames(2);
+    const float progress = root->Loader()->Progress();
+    root->Loader()->Start();
+    EXPECT_EQ(root->Loader()->State(), LoaderState::InitializingComponents);
+    EXPECT_EQ(root->Loader()->Progress(), progress);
+
+    RunFrames(11);
+    ASSERT_EQ(root->Loader()->State(), LoaderState::Finished);
+    root->Loader()->Update(1);
+    EXPECT_EQ(root->Loader()->Progress(), 1.0f);
+}
+
+// A store whose writes fail, as a full disk might make them.
+class FailingStore : public Engine::PreferencesMemory {
+public:
+    void Set(std::string_view, std::string) override { throw std::runtime_error("disk full"); }
+};
+
+TEST_F(LoaderTest, AFailingStartUpActionIsReportedAndDroppedAndLoadingStillEnds) {
+    Game::Scripts::SetPreferences(std::make_shared<FailingStore>());
+    Engine::LogCapture log;
+    auto* root = StartScene();
+    int loadedEvents = 0;
+    RunFrames(1);
+    root->Loader()->LoadedEvent.Add([&] { ++loadedEvents; });
+    RunFrames(12);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Start-up step GameSave.Save failed: disk full"));
+    EXPECT_EQ(root->Loader()->State(), LoaderState::Finished);
+    EXPECT_NEAR(root->Loader()->Progress(), 1.0f, 1e-4);
+    EXPECT_EQ(loadedEvents, 1);
+    // The models were still started after the failed save.
+    EXPECT_EQ(Models::Get<GameModel>()->GetParam(GameParamType::SessionN, false)->Value(), 1);
+}
+
+}  // namespace
