@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -202,6 +203,22 @@ Engine::Image SceneObjectExtensionMethods::Resize(const Engine::Image& texture, 
     }
     resized.Apply();
     return resized;
+}
+
+const Engine::AnimationClip* SceneObjectExtensionMethods::GetAnimation(const Engine::Animator* stateMachine,
+                                                                       std::string_view name) {
+    if (!Engine::Exists(stateMachine)) {
+        return nullptr;
+    }
+    const Engine::AnimatorController* controller = stateMachine->Controller();
+    // An animator read from a template knows its state machine by name until it is first enabled; the
+    // loaded asset is shared and kept, so the clip outlives this call.
+    std::shared_ptr<const Engine::AnimatorController> loaded;
+    if (controller == nullptr && !stateMachine->ControllerName().empty()) {
+        loaded = Engine::AnimatorController::Load(stateMachine->ControllerName());
+        controller = loaded.get();
+    }
+    return controller != nullptr ? controller->FindClip(name) : nullptr;
 }
 
 }  // namespace GeneralTools::Tools

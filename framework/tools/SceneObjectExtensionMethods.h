@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -12,6 +13,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "framework/tools/RangeInt.h"
+
+namespace Engine {
+class Animator;
+struct AnimationClip;
+}  // namespace Engine
 
 namespace GeneralTools::Pooling {
 class BaseBehaviour;
@@ -91,6 +97,11 @@ public:
 
     // Random::Range(range.Start, range.Length).
     static int GetRandom(const RangeInt& range);
+
+    // The first clip of the animator's state machine with that name; null for a missing animator, one
+    // without a state machine, or no such clip. The clip belongs to the shared state machine asset.
+    static const Engine::AnimationClip* GetAnimation(const Engine::Animator* stateMachine,
+                                                     std::string_view name);
 
     // A new image with width and height swapped: the pixel at (x, y) is the source's pixel at
     // (width - 1 - y, x). Applied.
