@@ -20,7 +20,7 @@ namespace {
 constexpr unsigned short WALKABLE_FLAG = 1;
 constexpr int MAX_QUERY_NODES = 4096;
 constexpr int MAX_PATH_POLYS = 256;
-constexpr int MAX_CORNERS = 64;
+constexpr int MAX_CORNERS = 64;  // of calculated paths
 // Agents may be this large; the crowd needs an upper bound.
 constexpr float MAX_AGENT_RADIUS = 3.0f;
 // A transform found this far from where the crowd left the agent was moved by code: the agent is re-placed
@@ -30,6 +30,7 @@ constexpr float TELEPORT_DISTANCE = 1.0f;
 constexpr float RETARGET_DISTANCE = 1.0f;
 // Destinations and warps reach this far from the mesh.
 constexpr float PLACEMENT_REACH = 2.0f;
+constexpr float NEAR_REACH = 0.5f;
 // An agent that arrived walks again only when its destination is this much further than its stopping
 // distance.
 constexpr float ARRIVAL_MARGIN = 0.05f;
@@ -271,6 +272,12 @@ bool NavWorld::Nearest(const glm::vec3& position, float horizontal, float vertic
     return true;
 }
 
+bool NavWorld::NearestOnMesh(const glm::vec3& position, dtPolyRef& ref, glm::vec3& point) const {
+    // Most positions lie on the mesh: a small search box first is much cheaper.
+    return Nearest(position, NEAR_REACH, NEAR_REACH * 2.0f, ref, point) ||
+           Nearest(position, PLACEMENT_REACH, _settings.AgentHeight, ref, point);
+}
+
 std::optional<glm::vec3> NavWorld::SamplePosition(const glm::vec3& position, float maxDistance) const {
     dtPolyRef ref = 0;
     glm::vec3 point;
@@ -309,8 +316,10 @@ dtCrowdAgentParams NavWorld::Parameters(const NavMeshAgent& agent) const {
     params.collisionQueryRange = params.radius * 6.0f;
     params.pathOptimizationRange = params.radius * 30.0f;
     params.separationWeight = 1.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    // Paths are straightened along their corridors and re-planned locally every half second; the per-frame
+    // visibility shortcut is left out, it costs a sixth of the crowd's time for little gain on open ground.
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
+                         DT_CROWD_SEPARATION;
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     return params;
@@ -330,7 +339,7 @@ void NavWorld::Place(NavMeshAgent& agent) {
     Transform* transform = agent.GetTransform();
     dtPolyRef ref = 0;
     glm::vec3 point;
-    if (!Nearest(transform->Position(), PLACEMENT_REACH, _settings.AgentHeight, ref, point)) {
+    if (!NearestOnMesh(transform->Position(), ref, point)) {
         Log::Warning("The agent {0} is not near the navigation mesh", agent.Name());
         return;
     }
@@ -360,29 +369,32 @@ bool NavWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& target) {
         Log::Warning("SetDestination on the agent {0}, which is not on the navigation mesh", agent.Name());
         return false;
     }
+    dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(agent._crowdIndex);
+    const float wanted[3] = {target.x, target.y, target.z};
+    const bool hasPath = HasPath(agent) && !PathPending(agent);
+    if (hasPath && dtVdist2D(crowdAgent->targetPos, wanted) <= RETARGET_DISTANCE) {
+        // A target that moved a little (a walking character): drag the end of the path along the mesh.
+        agent._destination = target;
+        agent._remainingKnown = false;
+        crowdAgent->corridor.moveTargetPosition(wanted, _query.get(), &_filter);
+        dtVcopy(crowdAgent->targetPos, crowdAgent->corridor.getTarget());
+        crowdAgent->targetRef = crowdAgent->corridor.getLastPoly();
+        UpdateArrival(agent);
+        return true;
+    }
     dtPolyRef ref = 0;
     glm::vec3 point;
-    if (!Nearest(target, PLACEMENT_REACH, _settings.AgentHeight, ref, point)) {
+    if (!NearestOnMesh(target, ref, point)) {
         Log::Warning("The destination of {0} is not near the navigation mesh", agent.Name());
         return false;
     }
-    const bool hadPath = HasPath(agent) && !PathPending(agent);
-    if (hadPath) {
-        agent._lastRemaining = RemainingDistance(agent);
-    }
+    // Reported while the new path is pending.
+    agent._lastRemaining = hasPath ? RemainingDistance(agent) : std::numeric_limits<float>::infinity();
     agent._hasDestination = true;
     agent._destination = target;
     agent._remainingKnown = false;
-    dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(agent._crowdIndex);
     const float position[3] = {point.x, point.y, point.z};
-    if (hadPath && dtVdist(crowdAgent->targetPos, position) <= RETARGET_DISTANCE) {
-        // A target that moved a little (a walking character): drag the end of the path along.
-        crowdAgent->corridor.moveTargetPosition(position, _query.get(), &_filter);
-        dtVcopy(crowdAgent->targetPos, crowdAgent->corridor.getTarget());
-        crowdAgent->targetRef = crowdAgent->corridor.getLastPoly();
-    } else {
-        _crowd->requestMoveTarget(agent._crowdIndex, ref, position);
-    }
+    _crowd->requestMoveTarget(agent._crowdIndex, ref, position);
     UpdateArrival(agent);
     return true;
 }
@@ -401,7 +413,7 @@ void NavWorld::ResetPath(NavMeshAgent& agent) {
 bool NavWorld::Warp(NavMeshAgent& agent, const glm::vec3& position) {
     dtPolyRef ref = 0;
     glm::vec3 point;
-    if (!Nearest(position, PLACEMENT_REACH, _settings.AgentHeight, ref, point)) {
+    if (!NearestOnMesh(position, ref, point)) {
         Log::Warning("Warp of {0} to a point away from the navigation mesh", agent.Name());
         return false;
     }
@@ -438,23 +450,24 @@ bool NavWorld::HasPath(const NavMeshAgent& agent) const {
 }
 
 float NavWorld::PathLength(const dtCrowdAgent& crowdAgent) const {
-    float corners[MAX_CORNERS * 3];
-    unsigned char flags[MAX_CORNERS];
-    dtPolyRef polys[MAX_CORNERS];
-    int count = 0;
+    // The crowd keeps the next few corners of the path; the end of the path beyond them counts as the crow
+    // flies (exact for paths of few corners, close for the rest).
     const float* target = crowdAgent.corridor.getTarget();
-    _query->findStraightPath(crowdAgent.npos, target, crowdAgent.corridor.getPath(),
-                             crowdAgent.corridor.getPathCount(), corners, flags, polys, &count, MAX_CORNERS);
-    if (count == 0) {
+    if (crowdAgent.ncorners == 0) {
         return dtVdist(crowdAgent.npos, target);
     }
-    float length = dtVdist(crowdAgent.npos, corners);
-    for (int i = 1; i < count; ++i) {
-        length += dtVdist(&corners[(i - 1) * 3], &corners[i * 3]);
+    float length = 0.0f;
+    const float* from = crowdAgent.npos;
+    for (int i = 0; i < crowdAgent.ncorners; ++i) {
+        const float* corner = &crowdAgent.cornerVerts[i * 3];
+        if (crowdAgent.cornerFlags[i] & DT_STRAIGHTPATH_END) {
+            // The end may have moved with the destination since the corners were found.
+            return length + dtVdist(from, target);
+        }
+        length += dtVdist(from, corner);
+        from = corner;
     }
-    // A path longer than the corner buffer: the rest as the crow flies.
-    length += dtVdist(&corners[(count - 1) * 3], target);
-    return length;
+    return length + dtVdist(from, target);
 }
 
 float NavWorld::RemainingDistance(const NavMeshAgent& agent) const {
@@ -478,8 +491,8 @@ bool NavWorld::CalculatePath(const NavMeshAgent& agent, const glm::vec3& target,
     dtPolyRef endRef = 0;
     glm::vec3 start;
     glm::vec3 end;
-    if (!Nearest(agent.GetTransform()->Position(), PLACEMENT_REACH, _settings.AgentHeight, startRef, start) ||
-        !Nearest(target, PLACEMENT_REACH, _settings.AgentHeight, endRef, end)) {
+    if (!NearestOnMesh(agent.GetTransform()->Position(), startRef, start) ||
+        !NearestOnMesh(target, endRef, end)) {
         return false;
     }
     dtPolyRef polys[MAX_PATH_POLYS];
@@ -527,10 +540,9 @@ void NavWorld::FollowTransform(NavMeshAgent& agent) {
     dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(agent._crowdIndex);
     const glm::vec3 position = transform->Position();
     if (Distance2D(crowdAgent->npos, position) <= TELEPORT_DISTANCE) {
-        // Physics moved the body a step: walk the agent there along the mesh.
-        const float target[3] = {position.x, crowdAgent->npos[1], position.z};
-        crowdAgent->corridor.movePosition(target, _query.get(), &_filter);
-        dtVcopy(crowdAgent->npos, crowdAgent->corridor.getPos());
+        // Physics moved the body a step: the crowd walks its corridor there in its next update.
+        crowdAgent->npos[0] = position.x;
+        crowdAgent->npos[2] = position.z;
         return;
     }
     // Code put the object elsewhere: place the agent there and keep its destination.

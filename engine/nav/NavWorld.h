@@ -58,6 +58,8 @@ private:
     // The nearest polygon within the given horizontal and vertical reach, with the point on it.
     bool Nearest(const glm::vec3& position, float horizontal, float vertical, dtPolyRef& ref,
                  glm::vec3& point) const;
+    // The nearest polygon within the reach of destinations and warps.
+    bool NearestOnMesh(const glm::vec3& position, dtPolyRef& ref, glm::vec3& point) const;
     void Place(NavMeshAgent& agent);
     void Unplace(NavMeshAgent& agent);
     dtCrowdAgentParams Parameters(const NavMeshAgent& agent) const;
