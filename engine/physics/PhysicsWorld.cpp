@@ -537,47 +537,43 @@ bool FixturesOverlap(b2Fixture* a, b2Fixture* b) {
 }  // namespace
 
 void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits) {
-    struct Query : b2QueryCallback {
-        const PhysicsWorld* World = nullptr;
-        PhysicsColliderRecord* Self = nullptr;
-        b2Fixture* Fixture = nullptr;
-        std::vector<uint64_t>* Out = nullptr;
-        bool ReportFixture(b2Fixture* candidate) override {
-            PhysicsColliderRecord* other = RecordOf(candidate);
-            if (other == Self || other->Body == Self->Body ||
-                !World->LayersCollide(Self->Layer, other->Layer)) {
-                return true;
-            }
-            // Of two triggers, the one with the smaller id keeps the pair.
-            if (other->Trigger && other->Id < Self->Id) {
-                return true;
-            }
-            if (FixturesOverlap(Fixture, candidate)) {
-                Out->push_back(other->Id);
-            }
-            return true;
+    // Every fixture by its exact box (the broad phase's boxes are fattened for moving bodies).
+    _grid.Clear();
+    for (const auto& record : _colliders) {
+        for (b2Fixture* fixture : record->Fixtures) {
+            b2AABB box;
+            fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
+            _grid.Add(fixture, box);
         }
-    };
-    Query query;
-    query.World = this;
-    query.Out = &_scratch;
+    }
+    _grid.Build();
     for (const auto& record : _colliders) {
         if (!record->Trigger) {
             continue;
         }
         _scratch.clear();
-        query.Self = record.get();
+        PhysicsColliderRecord* self = record.get();
         for (b2Fixture* fixture : record->Fixtures) {
-            query.Fixture = fixture;
-            // The exact box of the shape: the broad phase's boxes are fattened for moving bodies.
             b2AABB box;
             fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
-            _world->QueryAABB(&query, box);
+            _grid.Query(box, [&](b2Fixture* candidate) {
+                PhysicsColliderRecord* other = RecordOf(candidate);
+                if (other == self || other->Body == self->Body || !LayersCollide(self->Layer, other->Layer)) {
+                    return;
+                }
+                // Of two triggers, the one with the smaller id keeps the pair.
+                if (other->Trigger && other->Id < self->Id) {
+                    return;
+                }
+                if (FixturesOverlap(fixture, candidate)) {
+                    _scratch.push_back(other->Id);
+                }
+            });
         }
         std::sort(_scratch.begin(), _scratch.end());
         _scratch.erase(std::unique(_scratch.begin(), _scratch.end()), _scratch.end());
-        const uint64_t self = record->Id;
-        auto pair = [self](uint64_t other) { return Pair{std::min(self, other), std::max(self, other)}; };
+        const uint64_t id = record->Id;
+        auto pair = [id](uint64_t other) { return Pair{std::min(id, other), std::max(id, other)}; };
         const auto& before = record->Touching;
         size_t i = 0;
         size_t j = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactGrid.h"
 #include "engine/physics/Physics.h"
 
 namespace Engine {
@@ -128,6 +129,7 @@ private:
     std::vector<std::unique_ptr<PhysicsBodyRecord>> _bodies;
     std::unordered_map<SceneObject*, PhysicsBodyRecord*> _staticBodies;
     std::vector<uint64_t> _scratch;
+    ContactGrid _grid;
     std::array<uint32_t, 32> _collides{};
     uint64_t _nextOrder = 1;
 };

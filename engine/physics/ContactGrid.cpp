@@ -1,0 +1,72 @@
+#include "engine/physics/ContactGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+// Cells are at least this wide (about a detection sphere), and a grid at most this many cells across.
+constexpr float SMALLEST_CELL = 4.0f;
+constexpr int MOST_CELLS = 128;
+
+}  // namespace
+
+void ContactGrid::CellRange(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) const {
+    auto column = [&](float v, float origin, int count) {
+        const int index = static_cast<int>(std::floor((v - origin) / _cell));
+        return std::clamp(index, 0, count - 1);
+    };
+    x0 = column(box.lowerBound.x, _origin.x, _width);
+    x1 = column(box.upperBound.x, _origin.x, _width);
+    y0 = column(box.lowerBound.y, _origin.y, _height);
+    y1 = column(box.upperBound.y, _origin.y, _height);
+}
+
+void ContactGrid::Build() {
+    _width = 0;
+    _height = 0;
+    if (_entries.empty()) {
+        return;
+    }
+    b2AABB bounds = _entries.front().Box;
+    for (const Entry& entry : _entries) {
+        bounds.Combine(entry.Box);
+    }
+    const b2Vec2 extent = bounds.upperBound - bounds.lowerBound;
+    _cell = std::max(SMALLEST_CELL, std::max(extent.x, extent.y) / static_cast<float>(MOST_CELLS));
+    _origin = bounds.lowerBound;
+    _width = static_cast<int>(extent.x / _cell) + 1;
+    _height = static_cast<int>(extent.y / _cell) + 1;
+
+    // Counting sort of the entries into the cells they cover.
+    _cellStart.assign(static_cast<size_t>(_width * _height) + 1, 0);
+    for (const Entry& entry : _entries) {
+        int x0, y0, x1, y1;
+        CellRange(entry.Box, x0, y0, x1, y1);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                ++_cellStart[static_cast<size_t>(y * _width + x) + 1];
+            }
+        }
+    }
+    for (size_t i = 1; i < _cellStart.size(); ++i) {
+        _cellStart[i] += _cellStart[i - 1];
+    }
+    _items.resize(static_cast<size_t>(_cellStart.back()));
+    std::vector<int> fill(_cellStart.begin(), _cellStart.end() - 1);
+    for (size_t index = 0; index < _entries.size(); ++index) {
+        int x0, y0, x1, y1;
+        CellRange(_entries[index].Box, x0, y0, x1, y1);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                _items[static_cast<size_t>(fill[static_cast<size_t>(y * _width + x)]++)] =
+                    static_cast<int>(index);
+            }
+        }
+    }
+    _seen.assign(_entries.size(), 0u);
+    _query = 0;
+}
+
+}  // namespace Engine
