@@ -97,6 +97,13 @@ const TriggerRule RULES[] = {
          s.Step();
      },
      {"zone>ball", "ball>zone", "zone<ball", "ball<zone"}},
+    {"ContactsStillFoundInAWideWorld",
+     [](Stage& s) {
+         Sphere(Object("far", {5000, 0, -3000}), 0.5f, false);
+         s.MoveBall(0.5f);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone"}},
     {"VelocityCarriesBodyInAndThrough",
      [](Stage& s) {
          s.Body->SetVelocity({-50, 0, 0});  // 1 unit per step: inside after 3-4 steps, out after 7
