@@ -1,15 +1,22 @@
 // The frontier program: the game in a window, or headless for tests and automation.
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "app/TestScene.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/PreferencesFile.h"
+#include "engine/platform/Window.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "game/core/MainGame.h"
 #include "game/core/save/PreferencesAccess.h"
 
@@ -18,9 +25,13 @@ namespace {
 struct Options {
     bool Headless = false;
     long Frames = -1;
+    std::string Screenshot;
     // Where the saved game and the settings live; empty for the player's data folder.
     std::filesystem::path PreferencesFolder;
 };
+
+constexpr const char* USAGE =
+    "usage: frontier [--headless] [--frames N] [--screenshot FILE.png] [--prefs DIR]\n";
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -29,15 +40,75 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.Headless = true;
         } else if (arg == "--frames" && i + 1 < argc) {
             options.Frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            options.Screenshot = argv[++i];
         } else if (arg == "--prefs" && i + 1 < argc) {
             options.PreferencesFolder = argv[++i];
         } else {
-            std::cerr << "frontier: unknown option " << arg << "\n"
-                      << "usage: frontier [--headless] [--frames N] [--prefs DIR]\n";
+            std::cerr << "frontier: unknown option " << arg << "\n" << USAGE;
             return false;
         }
     }
     return true;
+}
+
+// Headless without a screenshot: the null backend, fixed 60 Hz frames.
+int RunHeadless(long frames) {
+    Engine::NullRenderer renderer;
+    for (long i = 0; i < frames; ++i) {
+        Engine::EngineLoop::Frame(1.0f / 60.0f);
+        Engine::RenderSystem::Render(renderer);
+    }
+    Engine::Log::Info("Ran {0} frames", frames);
+    return 0;
+}
+
+int RunWithGl(const Options& options) {
+    Engine::WindowOptions windowOptions;
+    windowOptions.Hidden = options.Headless;
+    windowOptions.VSync = !options.Headless;
+    auto window = Engine::Window::Create(windowOptions);
+    if (!window) {
+        return 1;
+    }
+    auto renderer = Engine::GlRenderer::Create();
+    if (!renderer) {
+        return 1;
+    }
+    Engine::Input& input = Engine::Input::Current();
+    double last = window->Seconds();
+    long frame = 0;
+    // Headless runs a fixed number of 60 Hz frames; the window runs at the display's rate until closed.
+    while (options.Frames < 0 || frame < options.Frames) {
+        window->PollEvents(input);
+        if (input.QuitRequested()) {
+            break;
+        }
+        float dt = 1.0f / 60.0f;
+        if (!options.Headless) {
+            const double now = window->Seconds();
+            dt = static_cast<float>(std::min(now - last, 0.1));
+            last = now;
+        }
+        Engine::EngineLoop::Frame(dt);
+        Engine::RenderSystem::Render(*renderer);
+        ++frame;
+        if (!options.Headless) {
+            window->SwapBuffers();
+        }
+        if (input.QuitRequested()) {
+            break;
+        }
+    }
+    if (!options.Screenshot.empty()) {
+        const auto pixels = renderer->ReadPixels();
+        if (!pixels || !pixels->SavePng(options.Screenshot)) {
+            return 1;
+        }
+        Engine::Log::Info("Wrote {0}", options.Screenshot);
+    }
+    Engine::Log::Info("Ran {0} frames", frame);
+    return 0;
 }
 
 }  // namespace
@@ -49,10 +120,13 @@ int main(int argc, char** argv) {
     }
     Game::Scripts::SetPreferences(std::make_shared<Engine::PreferencesFile>(options.PreferencesFolder));
     Game::Scripts::MainGame::CreateSceneRoot();
-    const long frames = options.Frames < 0 ? 60 : options.Frames;
-    for (long i = 0; i < frames; ++i) {
-        Engine::EngineLoop::Frame(1.0f / 60.0f);
+    Frontier::TestScene::Build();
+    int result = 0;
+    if (options.Headless && options.Screenshot.empty()) {
+        result = RunHeadless(options.Frames < 0 ? 60 : options.Frames);
+    } else {
+        result = RunWithGl(options);
     }
-    Engine::Log::Info("Ran {0} frames", frames);
-    return 0;
+    Engine::EngineLoop::Reset();
+    return result;
 }

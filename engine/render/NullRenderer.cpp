@@ -1,0 +1,55 @@
+#include "engine/render/NullRenderer.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+void NullRenderer::BeginFrame(int width, int height, const Color& clear) {
+    _width = width;
+    _height = height;
+    _clear = clear;
+    _scenes.clear();
+    _meshes.clear();
+    _ui.clear();
+}
+
+void NullRenderer::DrawMesh(const MeshDraw& draw) {
+    _meshes.push_back({draw.Mesh ? draw.Mesh->Name() : std::string(), draw.Model, draw.Color, draw.Unlit});
+}
+
+void NullRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vertices) {
+    for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
+        UiRecord record;
+        record.Texture = texture ? texture->Name() : std::string();
+        record.Min = record.Max = vertices[i].Position;
+        for (size_t k = 1; k < 4; ++k) {
+            record.Min = glm::min(record.Min, vertices[i + k].Position);
+            record.Max = glm::max(record.Max, vertices[i + k].Position);
+        }
+        record.Color = vertices[i].Color;
+        _ui.push_back(record);
+    }
+}
+
+std::vector<NullRenderer::MeshRecord> NullRenderer::MeshesNamed(const std::string& name) const {
+    std::vector<MeshRecord> result;
+    for (const MeshRecord& record : _meshes) {
+        if (record.Mesh == name) {
+            result.push_back(record);
+        }
+    }
+    return result;
+}
+
+std::vector<NullRenderer::UiRecord> NullRenderer::UiQuadsWithTexture(const std::string& texture) const {
+    std::vector<UiRecord> result;
+    for (const UiRecord& record : _ui) {
+        if (record.Texture == texture) {
+            result.push_back(record);
+        }
+    }
+    return result;
+}
+
+}  // namespace Engine

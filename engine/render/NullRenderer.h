@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/render/IRenderer.h"
+
+namespace Engine {
+
+// A backend that draws nothing and records what it was asked to draw, so tests can assert on the picture
+// without a GPU. Each frame's records replace the previous frame's.
+class NullRenderer final : public IRenderer {
+public:
+    struct MeshRecord {
+        std::string Mesh;
+        glm::mat4 Model{1.0f};
+        Engine::Color Color;
+        bool Unlit = false;
+        glm::vec3 Position() const { return glm::vec3(Model[3]); }
+    };
+    struct UiRecord {
+        std::string Texture;  // empty for plain colour
+        glm::vec2 Min{0.0f};  // bounds of the quad's corners, in screen pixels
+        glm::vec2 Max{0.0f};
+        Engine::Color Color;  // of the first corner
+    };
+
+    void BeginFrame(int width, int height, const Color& clear) override;
+    void BeginScene(const SceneSetup& setup) override { _scenes.push_back(setup); }
+    void DrawMesh(const MeshDraw& draw) override;
+    void DrawUi(const Texture* texture, std::span<const UiVertex> vertices) override;
+    void EndFrame() override { ++_framesFinished; }
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const Color& ClearColor() const { return _clear; }
+    const std::vector<SceneSetup>& Scenes() const { return _scenes; }
+    const std::vector<MeshRecord>& Meshes() const { return _meshes; }
+    const std::vector<UiRecord>& UiQuads() const { return _ui; }
+    int FramesFinished() const { return _framesFinished; }
+    // Records of meshes with that name / quads with that texture, in draw order.
+    std::vector<MeshRecord> MeshesNamed(const std::string& name) const;
+    std::vector<UiRecord> UiQuadsWithTexture(const std::string& texture) const;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    Color _clear;
+    std::vector<SceneSetup> _scenes;
+    std::vector<MeshRecord> _meshes;
+    std::vector<UiRecord> _ui;
+    int _framesFinished = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+namespace {
+
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+int ModeRank(RenderMode mode) {
+    switch (mode) {
+        case RenderMode::WorldSpace:
+            return 0;
+        case RenderMode::ScreenSpaceCamera:
+            return 1;
+        case RenderMode::ScreenSpaceOverlay:
+            return 2;
+    }
+    return 2;
+}
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : Registry()) {
+        if (canvas->IsRootCanvas()) {
+            roots.push_back(canvas);
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (ModeRank(a->_renderMode) != ModeRank(b->_renderMode)) {
+            return ModeRank(a->_renderMode) < ModeRank(b->_renderMode);
+        }
+        return a->_sortingOrder < b->_sortingOrder;
+    });
+    return roots;
+}
+
+void Canvas::Awake() {
+    if (Owner()->GetComponent<RectTransform>() == nullptr) {
+        Owner()->AddComponent<RectTransform>();
+    }
+}
+
+void Canvas::OnEnable() {
+    // A canvas means there is UI to point at: make sure the event system runs.
+    EventSystem::Current();
+    Registry().push_back(this);
+}
+void Canvas::OnDisable() {
+    std::erase(Registry(), this);
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (const SceneObject* parent = Owner()->Parent(); parent != nullptr; parent = parent->Parent()) {
+        if (const Canvas* canvas = parent->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+RectTransform* Canvas::GetRectTransform() const {
+    return Owner()->GetComponent<RectTransform>();
+}
+
+Camera* Canvas::WorldCamera() const {
+    if (Camera* camera = _camera.Get()) {
+        return camera;
+    }
+    return _renderMode == RenderMode::WorldSpace ? Camera::Main() : nullptr;
+}
+
+Camera* Canvas::EventCamera() const {
+    // A camera canvas without a camera behaves as an overlay.
+    return _renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : WorldCamera();
+}
+
+float Canvas::ScaleFactor() const {
+    if (_renderMode == RenderMode::WorldSpace) {
+        return 1.0f;
+    }
+    if (_referenceResolution.x <= 0.0f || _referenceResolution.y <= 0.0f) {
+        return _scaleFactor;
+    }
+    // Matching in log space keeps the blend symmetric: halfway between a doubled width and a halved height
+    // is no change.
+    const float logWidth = std::log2(static_cast<float>(Screen::Width()) / _referenceResolution.x);
+    const float logHeight = std::log2(static_cast<float>(Screen::Height()) / _referenceResolution.y);
+    const float match = std::clamp(_matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void Canvas::FitToScreen() {
+    RectTransform* rect = GetRectTransform();
+    if (rect == nullptr || _renderMode == RenderMode::WorldSpace) {
+        return;
+    }
+    const float scale = ScaleFactor();
+    const glm::vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+    rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    rect->SetPivot(glm::vec2(0.5f));
+    rect->SetSizeDelta(screen / scale);
+    Transform* transform = GetTransform();
+    const Camera* camera = EventCamera();
+    if (camera == nullptr) {
+        transform->SetPositionAndRotation({screen * 0.5f, 0.0f}, glm::quat(1, 0, 0, 0));
+        transform->SetLocalScale({scale, scale, 1.0f});
+    } else {
+        // At the plane distance, one screen pixel spans this many world units.
+        const Transform* eye = camera->GetTransform();
+        const float unitsPerPixel =
+            2.0f * _planeDistance * std::tan(glm::radians(camera->FieldOfView()) * 0.5f) / screen.y;
+        transform->SetPositionAndRotation(eye->Position() + eye->Forward() * _planeDistance, eye->Rotation());
+        transform->SetLocalScale(
+            glm::vec3(scale * unitsPerPixel, scale * unitsPerPixel, scale * unitsPerPixel));
+    }
+    rect->Apply();
+}
+
+}  // namespace Engine
+
+FRONTIER_REGISTER_COMPONENT(Engine::Canvas)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/render/Color.h"
+#include "engine/ui/UiQuad.h"
+
+namespace Engine {
+
+class Canvas;
+class RectTransform;
+
+// Base of the UI elements that draw (images, rich text): a colour, whether the element catches the pointer
+// (raycast target), and the quads it draws in its rectangle. A tint, separate from the colour, is what
+// buttons change to show hover and press, so code that sets the colour and a button's tint do not fight.
+class Graphic : public Behaviour {
+public:
+    const Color& GetColor() const { return _color; }
+    void SetColor(const Color& color) { _color = color; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+    const Color& Tint() const { return _tint; }
+    void SetTint(const Color& tint) { _tint = tint; }
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    RectTransform* GetRectTransform() const;
+    // The nearest enabled canvas at or above this element, or null.
+    Canvas* GetCanvas() const;
+
+    // Appends the element's quads in local space, coloured (colour x tint, before canvas group alpha).
+    virtual void Populate(std::vector<UiQuad>& quads) const = 0;
+    // Whether a local point inside the rectangle catches the pointer (a hook for shaped elements).
+    virtual bool IsRaycastLocationValid(glm::vec2 /*localPoint*/) const { return true; }
+
+protected:
+    Color _color = Color::White();
+    Color _tint = Color::White();
+    bool _raycastTarget = true;
+
+    Color DrawColor() const { return _color * _tint; }
+};
+
+}  // namespace Engine

@@ -1,0 +1,163 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+
+namespace Engine {
+
+RectTransform* RectTransform::ParentRectTransform() const {
+    const SceneObject* parent = Owner() ? Owner()->Parent() : nullptr;
+    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+RectTransform::Rect RectTransform::ParentRect() const {
+    const RectTransform* parent = ParentRectTransform();
+    return parent ? parent->GetRect() : Rect{};
+}
+
+RectTransform::Rect RectTransform::GetRect() const {
+    const glm::vec2 size = ParentRect().Size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+}
+
+glm::vec2 RectTransform::AnchorReference() const {
+    const Rect parent = ParentRect();
+    return parent.Min() + parent.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+}
+
+void RectTransform::PullFromTransform() const {
+    if (!_applied || GetTransform() == nullptr) {
+        return;
+    }
+    const glm::vec2 local(GetTransform()->LocalPosition());
+    if (local != _appliedLocal) {
+        _anchoredPosition = local - AnchorReference();
+        _appliedLocal = local;
+    }
+}
+
+void RectTransform::Apply() {
+    Transform* transform = GetTransform();
+    if (transform == nullptr) {
+        return;
+    }
+    PullFromTransform();
+    const glm::vec2 local = AnchorReference() + _anchoredPosition;
+    const glm::vec3 current = transform->LocalPosition();
+    if (glm::vec2(current) != local) {
+        transform->SetLocalPosition({local, current.z});
+    }
+    _appliedLocal = local;
+    _applied = true;
+}
+
+glm::vec2 RectTransform::AnchoredPosition() const {
+    PullFromTransform();
+    return _anchoredPosition;
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 value) {
+    PullFromTransform();
+    _anchorMin = value;
+    Apply();
+}
+
+void RectTransform::SetAnchorMax(glm::vec2 value) {
+    PullFromTransform();
+    _anchorMax = value;
+    Apply();
+}
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
+    PullFromTransform();
+    _anchorMin = min;
+    _anchorMax = max;
+    Apply();
+}
+
+void RectTransform::SetPivot(glm::vec2 value) {
+    PullFromTransform();
+    _pivot = value;
+    Apply();
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 value) {
+    PullFromTransform();
+    _anchoredPosition = value;
+    Apply();
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 value) {
+    PullFromTransform();
+    _sizeDelta = value;
+    Apply();
+}
+
+glm::vec2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - _sizeDelta * _pivot;
+}
+glm::vec2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + _sizeDelta * (glm::vec2(1.0f) - _pivot);
+}
+
+void RectTransform::SetOffsetMin(glm::vec2 value) {
+    const glm::vec2 offset = value - OffsetMin();
+    _sizeDelta -= offset;
+    SetAnchoredPosition(AnchoredPosition() + offset * (glm::vec2(1.0f) - _pivot));
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 value) {
+    const glm::vec2 offset = value - OffsetMax();
+    _sizeDelta += offset;
+    SetAnchoredPosition(AnchoredPosition() + offset * _pivot);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = static_cast<int>(axis);
+    glm::vec2 delta = _sizeDelta;
+    delta[i] = size - ParentRect().Size()[i] * (_anchorMax[i] - _anchorMin[i]);
+    SetSizeDelta(delta);
+}
+
+std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
+    const Rect r = GetRect();
+    const glm::mat4& world = GetTransform()->LocalToWorldMatrix();
+    auto at = [&](float x, float y) { return glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)); };
+    return {at(r.x, r.y), at(r.x, r.y + r.height), at(r.x + r.width, r.y + r.height), at(r.x + r.width, r.y)};
+}
+
+bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screenPoint,
+                                                       const Camera* camera, glm::vec2& localPoint) {
+    const Transform* transform = rect.GetTransform();
+    Ray ray;
+    if (camera != nullptr) {
+        ray = camera->ScreenPointToRay(screenPoint);
+    } else {
+        // Screen overlay canvases live in screen pixels: look straight along +Z at the point.
+        ray = {{screenPoint.x, screenPoint.y, -10000.0f}, {0.0f, 0.0f, 1.0f}};
+    }
+    const glm::vec3 normal = transform->Forward();
+    const float facing = glm::dot(normal, ray.Direction);
+    if (std::abs(facing) < 1e-6f) {
+        return false;
+    }
+    const float distance = glm::dot(transform->Position() - ray.Origin, normal) / facing;
+    localPoint = glm::vec2(transform->InverseTransformPoint(ray.GetPoint(distance)));
+    return true;
+}
+
+bool RectTransform::RectangleContainsScreenPoint(const RectTransform& rect, glm::vec2 screenPoint,
+                                                 const Camera* camera) {
+    glm::vec2 local;
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local) &&
+           rect.GetRect().Contains(local);
+}
+
+glm::vec2 RectTransform::WorldToScreenPoint(const Camera* camera, const glm::vec3& world) {
+    return camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(world);
+}
+
+}  // namespace Engine
+
+FRONTIER_REGISTER_COMPONENT(Engine::RectTransform)

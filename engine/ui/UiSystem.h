@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Engine {
+
+class IRenderer;
+
+// The UI's two passes over the root canvases: layout (screen canvases fitted to the screen, rectangles
+// placed under their parents, layout groups arranged, top-down) and drawing (every enabled graphic of an
+// active branch in hierarchy order, with canvas group alpha, submitted to the renderer as screen-space
+// quads batched by texture).
+class UiSystem {
+public:
+    static void UpdateLayout();
+    static void Draw(IRenderer& renderer);
+};
+
+}  // namespace Engine

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Canvas.h"
+#include "tests/engine/RenderTestFixture.h"
+
+namespace {
+
+using Engine::RectTransform;
+using Engine::SceneObject;
+
+class RectTransformTest : public FrontierTest::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        _parent = UiObject("Parent", nullptr, glm::vec2(0.5f), glm::vec2(0.5f), glm::vec2(0.0f), {400, 200});
+    }
+    RectTransform* Child(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 position, glm::vec2 size,
+                         glm::vec2 pivot = glm::vec2(0.5f)) {
+        SceneObject* child = UiObject("Child", _parent->GetTransform(), anchorMin, anchorMax, position, size);
+        auto* rect = child->GetComponent<RectTransform>();
+        rect->SetPivot(pivot);
+        return rect;
+    }
+    RectTransform* ParentRect() { return _parent->GetComponent<RectTransform>(); }
+    SceneObject* _parent = nullptr;
+};
+
+struct PlacementCase {
+    const char* Name;
+    glm::vec2 AnchorMin;
+    glm::vec2 AnchorMax;
+    glm::vec2 Pivot;
+    glm::vec2 Position;
+    glm::vec2 SizeDelta;
+    glm::vec2 Size;
+    glm::vec2 LocalPosition;  // in the 400 x 200 parent centred on its pivot
+};
+
+class RectPlacementTest : public RectTransformTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(RectPlacementTest, SizeAndPositionFollowAnchorsAndPivot) {
+    const PlacementCase& c = GetParam();
+    RectTransform* rect = Child(c.AnchorMin, c.AnchorMax, c.Position, c.SizeDelta, c.Pivot);
+    EXPECT_EQ(rect->Size(), c.Size);
+    EXPECT_EQ(glm::vec2(rect->GetTransform()->LocalPosition()), c.LocalPosition);
+    EXPECT_EQ(rect->AnchoredPosition(), c.Position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Anchors, RectPlacementTest,
+    ::testing::Values(
+        PlacementCase{
+            "Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {50, 30}, {50, 30}, {10, 20}},
+        PlacementCase{"BottomLeftCorner", {0, 0}, {0, 0}, {0, 0}, {5, 5}, {50, 30}, {50, 30}, {-195, -95}},
+        PlacementCase{
+            "TopRightPivotTopRight", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 30}, {50, 30}, {190, 90}},
+        PlacementCase{
+            "StretchedWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {380, 160}, {0, 0}},
+        PlacementCase{
+            "StretchedAcrossTheTop", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 60}, {400, 60}, {0, 100}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(RectTransformTest, StretchedChildFollowsItsParentsSizeAndKeepsItsAnchoredPosition) {
+    RectTransform* child = Child({0, 0}, {1, 0}, {0, 20}, {-40, 40}, {0.5f, 0});
+    ParentRect()->SetSizeDelta({600, 300});
+    child->Apply();
+    EXPECT_EQ(child->Size(), glm::vec2(560, 40));
+    EXPECT_EQ(child->AnchoredPosition(), glm::vec2(0, 20));
+    EXPECT_EQ(glm::vec2(child->GetTransform()->LocalPosition()), glm::vec2(0, -130));
+}
+
+TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition) {
+    RectTransform* child = Child({0, 0}, {0, 0}, {0, 0}, {50, 50});
+    child->GetTransform()->SetLocalPosition({-100, -50, 0});
+    EXPECT_EQ(child->AnchoredPosition(), glm::vec2(100, 50));
+}
+
+TEST_F(RectTransformTest, OffsetsAreTheEdgesRelativeToTheAnchors) {
+    RectTransform* child = Child({0, 0}, {1, 1}, {0, 0}, {-20, -40});
+    EXPECT_EQ(child->OffsetMin(), glm::vec2(10, 20));
+    EXPECT_EQ(child->OffsetMax(), glm::vec2(-10, -20));
+    child->SetOffsetMin({0, 50});
+    EXPECT_EQ(child->OffsetMin(), glm::vec2(0, 50));
+    EXPECT_EQ(child->OffsetMax(), glm::vec2(-10, -20)) << "the other edge stays";
+    EXPECT_EQ(child->Size(), glm::vec2(390, 130));
+}
+
+TEST_F(RectTransformTest, SizeWithCurrentAnchorsSetsTheFinalSize) {
+    RectTransform* child = Child({0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+    child->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 300);
+    EXPECT_EQ(child->Size().x, 300.0f);
+    EXPECT_EQ(child->SizeDelta().x, 100.0f);
+}
+
+TEST_F(RectTransformTest, ScreenPointIsMeasuredFromThePivotOnAnOverlayCanvas) {
+    SceneObject* canvasObject = UiObject("Canvas", nullptr);
+    auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
+    canvas->SetScaleFactor(2.0f);
+    SceneObject* button =
+        UiObject("Button", canvasObject->GetTransform(), {0, 0}, {0, 0}, {100, 50}, {80, 40});
+    auto* rect = button->GetComponent<RectTransform>();
+    rect->SetPivot({0, 0});
+    Frames();
+    // The button's pivot (its bottom-left corner) is 100 x 50 canvas units from the screen's corner: pixel
+    // (200, 100) at scale 2.
+    glm::vec2 local;
+    ASSERT_TRUE(RectTransform::ScreenPointToLocalPointInRectangle(*rect, {260, 140}, nullptr, local));
+    EXPECT_NEAR(local.x, 30.0f, 1e-3f);
+    EXPECT_NEAR(local.y, 20.0f, 1e-3f);
+    EXPECT_TRUE(RectTransform::RectangleContainsScreenPoint(*rect, {359, 179}, nullptr));
+    EXPECT_FALSE(RectTransform::RectangleContainsScreenPoint(*rect, {362, 140}, nullptr));
+}
+
+struct ScaleCase {
+    const char* Name;
+    int ScreenWidth;
+    int ScreenHeight;
+    float Match;
+    float Scale;
+};
+
+class CanvasScaleTest : public FrontierTest::RenderTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(CanvasScaleTest, ReferenceResolutionFitsTheScreen) {
+    const ScaleCase& c = GetParam();
+    Engine::Screen::SetSize(c.ScreenWidth, c.ScreenHeight);
+    SceneObject* object = UiObject("Canvas", nullptr);
+    auto* canvas = object->AddComponent<Engine::Canvas>();
+    canvas->SetReferenceResolution({1920, 1080});
+    canvas->SetMatchWidthOrHeight(c.Match);
+    EXPECT_NEAR(canvas->ScaleFactor(), c.Scale, 1e-4f);
+    Frames();
+    const glm::vec2 size = object->GetComponent<RectTransform>()->Size();
+    EXPECT_NEAR(size.x * c.Scale, static_cast<float>(c.ScreenWidth), 1e-2f) << "the canvas covers the screen";
+    EXPECT_NEAR(size.y * c.Scale, static_cast<float>(c.ScreenHeight), 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
+                         ::testing::Values(ScaleCase{"SameAsReference", 1920, 1080, 0.5f, 1.0f},
+                                           ScaleCase{"HalfSizeMatchWidth", 960, 540, 0.0f, 0.5f},
+                                           ScaleCase{"TallerMatchHeight", 1920, 2160, 1.0f, 2.0f},
+                                           ScaleCase{"TallerMatchWidth", 1920, 2160, 0.0f, 1.0f},
+                                           ScaleCase{"TallerHalfway", 1920, 2160, 0.5f, 1.41421356f}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RichText.h"
+#include "tests/engine/RenderTestFixture.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::RichText;
+using Engine::RichTextElement;
+using Engine::RichTextLayout;
+using Kind = RichTextElement::Kind;
+
+struct ParseCase {
+    const char* Name;
+    const char* Text;
+    std::u32string Visible;  // characters, '\n' for line breaks, '#' for sprites
+};
+
+class RichTextParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(RichTextParseTest, TagsAreTakenOutOfTheText) {
+    const ParseCase& c = GetParam();
+    std::u32string visible;
+    for (const RichTextElement& e : RichTextLayout::Parse(c.Text, 20, Color::White())) {
+        visible.push_back(e.Type == Kind::Sprite ? U'#' : e.Codepoint);
+    }
+    EXPECT_EQ(visible, c.Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, RichTextParseTest,
+    ::testing::Values(ParseCase{"Plain", "Wood 5", U"Wood 5"},
+                      ParseCase{"SizeAndColour", "<size=30>A</size><color=#FF0000>B</color>", U"AB"},
+                      ParseCase{"BreakTagAndNewline", "A<br>B\nC", U"A\nB\nC"},
+                      ParseCase{"Sprite", "x<sprite name=coin>y<sprite name=\"wood\">", U"x#y#"},
+                      ParseCase{"UnknownTagIsText", "<b>bold</b>", U"<b>bold</b>"},
+                      ParseCase{"BadColourIsText", "<color=nope>x", U"<color=nope>x"},
+                      ParseCase{"UnclosedBracket", "a < b", U"a < b"},
+                      ParseCase{"Cyrillic", "Дерево", U"Дерево"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(RichTextParse, SizeAndColourNestAndUnwind) {
+    const auto elements =
+        RichTextLayout::Parse("a<size=40>b<color=#00FF0080>c</color>d</size><size=50%>e", 20, Color::White());
+    ASSERT_EQ(elements.size(), 5u);
+    EXPECT_EQ(elements[0].Size, 20.0f);
+    EXPECT_EQ(elements[1].Size, 40.0f);
+    EXPECT_EQ(elements[2].Color, Color::FromBytes(0, 255, 0, 128));
+    EXPECT_EQ(elements[3].Color, Color::White());
+    EXPECT_EQ(elements[3].Size, 40.0f);
+    EXPECT_EQ(elements[4].Size, 10.0f) << "percent of the label's size";
+}
+
+class RichTextTest : public FrontierTest::RenderTest {
+protected:
+    RichText* Label(const std::string& text, glm::vec2 size = {300, 100}) {
+        Engine::SceneObject* canvas = UiObject("Canvas", nullptr);
+        canvas->AddComponent<Engine::Canvas>();
+        Engine::SceneObject* object = UiObject("Label", canvas->GetTransform(), glm::vec2(0.5f),
+                                               glm::vec2(0.5f), glm::vec2(0.0f), size);
+        auto* label = object->AddComponent<RichText>();
+        label->SetFontSize(20);
+        label->SetText(text);
+        return label;
+    }
+};
+
+TEST_F(RichTextTest, PreferredSizeGrowsWithTextAndSize) {
+    RichText* label = Label("Wood");
+    const float width = label->PreferredWidth();
+    EXPECT_GT(width, 20.0f);
+    EXPECT_LT(width, 80.0f);
+    EXPECT_NEAR(label->GetPreferredValues("<size=40>Wood</size>").x, 2.0f * width, 0.01f);
+    EXPECT_GT(label->GetPreferredValues("Wood and stone").x, width);
+    EXPECT_NEAR(label->PreferredHeight(), 20.0f * 1.164f, 0.5f) << "one line of the font's line height";
+}
+
+TEST_F(RichTextTest, WrapsAtTheRectangleWidth) {
+    RichText* label = Label("one two three four five six seven", {120, 300});
+    const auto& layout = label->Layout();
+    EXPECT_GT(layout.Lines().size(), 1u);
+    for (const auto& line : layout.Lines()) {
+        EXPECT_LE(line.Width, 120.0f + 1e-3f);
+    }
+    label->SetWrap(false);
+    EXPECT_EQ(label->Layout().Lines().size(), 1u);
+}
+
+TEST_F(RichTextTest, BreakTagsMakeLinesAndSpritesCountAsCharacters) {
+    RichText* label = Label("Coins <sprite name=coin><br>10");
+    EXPECT_EQ(label->Layout().Lines().size(), 2u);
+    EXPECT_EQ(label->CharacterCount(), 9);
+}
+
+TEST_F(RichTextTest, VisibleCharacterCountLimitsWhatIsDrawn) {
+    RichText* label = Label("Hello");
+    std::vector<Engine::UiQuad> quads;
+    label->Populate(quads);
+    EXPECT_EQ(quads.size(), 5u);
+    label->SetMaxVisibleCharacters(2);
+    EXPECT_EQ(label->VisibleCharacterCount(), 2);
+    quads.clear();
+    label->Populate(quads);
+    EXPECT_EQ(quads.size(), 2u);
+}
+
+struct AlignmentCase {
+    const char* Name;
+    Engine::TextAlignment Alignment;
+    // Which side of the rectangle the glyphs touch: -1 low edge, 0 centred, 1 high edge.
+    int Horizontal;
+    int Vertical;
+};
+
+class RichTextAlignmentTest : public RichTextTest, public ::testing::WithParamInterface<AlignmentCase> {};
+
+TEST_P(RichTextAlignmentTest, GlyphsSitInsideTheRectangleOnTheAlignedSide) {
+    const AlignmentCase& c = GetParam();
+    RichText* label = Label("Stone", {300, 100});
+    label->SetAlignment(c.Alignment);
+    const glm::vec2 min = label->TextBoundsMin();
+    const glm::vec2 max = label->TextBoundsMax();
+    EXPECT_GE(min.x, -150.0f);
+    EXPECT_LE(max.x, 150.0f);
+    EXPECT_GE(min.y, -50.0f);
+    EXPECT_LE(max.y, 50.0f);
+    const glm::vec2 centre = (min + max) * 0.5f;
+    EXPECT_NEAR(c.Horizontal == 0  ? centre.x
+                : c.Horizontal < 0 ? min.x
+                                   : max.x,
+                c.Horizontal * 150.0f, c.Horizontal == 0 ? 3.0f : 4.0f);
+    EXPECT_NEAR(c.Vertical == 0 ? centre.y : 0.0f, 0.0f, 6.0f);
+    if (c.Vertical > 0) {
+        EXPECT_GT(max.y, 40.0f);
+    } else if (c.Vertical < 0) {
+        EXPECT_LT(min.y, -40.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, RichTextAlignmentTest,
+                         ::testing::Values(AlignmentCase{"TopLeft", Engine::TextAlignment::TopLeft, -1, 1},
+                                           AlignmentCase{"Center", Engine::TextAlignment::Center, 0, 0},
+                                           AlignmentCase{"BottomRight", Engine::TextAlignment::BottomRight, 1,
+                                                         -1}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
