@@ -13,11 +13,11 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
 
 namespace Frontier {
 namespace {
@@ -127,11 +127,11 @@ SceneObject* UiObject(const std::string& name, Engine::Transform* parent, glm::v
 
 void BuildCounter(Engine::Transform* parent, const std::string& icon, const std::string& text) {
     SceneObject* row = UiObject("Counter", parent, {0, 1}, {0, 1}, {0, 0}, {210, 64});
-    auto* plate = row->AddComponent<Engine::Image>();
+    auto* plate = row->AddComponent<Engine::UiImage>();
     plate->SetSprite(Engine::Sprites::Get("bar_bg"));
     plate->SetType(Engine::ImageType::Sliced);
     SceneObject* iconObject = UiObject("Icon", row->GetTransform(), {0, 0.5f}, {0, 0.5f}, {34, 0}, {56, 56});
-    iconObject->AddComponent<Engine::Image>()->SetSprite(Engine::Sprites::Get(icon));
+    iconObject->AddComponent<Engine::UiImage>()->SetSprite(Engine::Sprites::Get(icon));
     SceneObject* label = UiObject("Value", row->GetTransform(), {0, 0}, {1, 1}, {30, 0}, {-70, 0});
     auto* value = label->AddComponent<Engine::RichText>();
     value->SetText(text);
@@ -155,7 +155,7 @@ void BuildUi() {
     BuildCounter(counters->GetTransform(), "wood", "38");
 
     SceneObject* panel = UiObject("Panel", ui, {1, 0.5f}, {1, 0.5f}, {-330, 0}, {560, 520});
-    auto* background = panel->AddComponent<Engine::Image>();
+    auto* background = panel->AddComponent<Engine::UiImage>();
     background->SetSprite(Engine::Sprites::Get("panel"));
     background->SetType(Engine::ImageType::Sliced);
     SceneObject* title = UiObject("Title", panel->GetTransform(), {0, 1}, {1, 1}, {0, -32}, {-60, 56});
@@ -171,19 +171,19 @@ void BuildUi() {
         "pay into tiles to open the map.<br><size=26>Дерево, камень и железо.</size>");
 
     SceneObject* bar = UiObject("Level", panel->GetTransform(), {0.5f, 0}, {0.5f, 0}, {0, 150}, {440, 40});
-    bar->AddComponent<Engine::Image>()->SetSprite(Engine::Sprites::Get("bar_bg"));
-    bar->GetComponent<Engine::Image>()->SetType(Engine::ImageType::Sliced);
+    bar->AddComponent<Engine::UiImage>()->SetSprite(Engine::Sprites::Get("bar_bg"));
+    bar->GetComponent<Engine::UiImage>()->SetType(Engine::ImageType::Sliced);
     auto* slider = bar->AddComponent<Engine::Slider>();
     SceneObject* fillArea = UiObject("FillArea", bar->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {-12, -12});
     SceneObject* fill = UiObject("Fill", fillArea->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto* fillImage = fill->AddComponent<Engine::Image>();
+    auto* fillImage = fill->AddComponent<Engine::UiImage>();
     fillImage->SetSprite(Engine::Sprites::Get("bar_fill"));
     fillImage->SetType(Engine::ImageType::Sliced);
     slider->SetFillRect(fill->GetComponent<Engine::RectTransform>());
     slider->SetValue(0.65f);
 
     SceneObject* button = UiObject("Play", panel->GetTransform(), {0.5f, 0}, {0.5f, 0}, {0, 70}, {300, 90});
-    auto* buttonImage = button->AddComponent<Engine::Image>();
+    auto* buttonImage = button->AddComponent<Engine::UiImage>();
     buttonImage->SetSprite(Engine::Sprites::Get("button_green"));
     buttonImage->SetType(Engine::ImageType::Sliced);
     button->AddComponent<Engine::Button>();

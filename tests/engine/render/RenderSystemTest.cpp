@@ -8,7 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 #include "tests/engine/RenderTestFixture.h"
 
 namespace {
@@ -84,7 +84,7 @@ TEST_F(RenderSystemTest, UiIsSubmittedAfterTheScene) {
     SceneObject* ui = UiObject("Canvas", nullptr);
     ui->AddComponent<Engine::Canvas>();
     UiObject("Panel", ui->GetTransform(), {0, 0}, {0, 0}, {100, 100}, {50, 40})
-        ->AddComponent<Engine::Image>();
+        ->AddComponent<Engine::UiImage>();
     Engine::RenderSystem::Render(_renderer);
     ASSERT_EQ(_renderer.UiQuads().size(), 1u);
     EXPECT_EQ(_renderer.UiQuads()[0].Min, glm::vec2(75, 80));

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 #include "tests/engine/RenderTestFixture.h"
 
 namespace {
@@ -58,7 +58,7 @@ protected:
             rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
             rect->SetAnchoredPosition({0, 0});
         }
-        object->AddComponent<Engine::Image>();
+        object->AddComponent<Engine::UiImage>();
         object->AddComponent<Recorder>()->Journal = &_journal;
         return object;
     }
@@ -109,7 +109,7 @@ TEST_F(EventSystemTest, EventsClimbToTheFirstParentThatHandlesThem) {
     SceneObject* panel = Element("Panel", {100, 100});
     SceneObject* icon =
         UiObject("Icon", panel->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {40, 40});
-    icon->AddComponent<Engine::Image>();
+    icon->AddComponent<Engine::UiImage>();
     Tap({150, 150});
     EXPECT_NE(std::find(_journal.begin(), _journal.end(), "Panel:click"), _journal.end());
 }
@@ -125,7 +125,7 @@ TEST_F(EventSystemTest, GroupThatDoesNotBlockLetsThePointerThrough) {
 
 TEST_F(EventSystemTest, ElementsThatAreNotRaycastTargetsAreIgnored) {
     SceneObject* element = Element("Button", {100, 100});
-    element->GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    element->GetComponent<Engine::UiImage>()->SetRaycastTarget(false);
     Tap({150, 150});
     EXPECT_TRUE(_journal.empty());
     EXPECT_FALSE(Engine::EventSystem::Current().IsPointerOverUi());
@@ -177,7 +177,7 @@ TEST_F(EventSystemTest, RemoveAllListenersKeepsPersistentOnes) {
 
 TEST_F(EventSystemTest, EventTriggerCallsEveryEntryOfTheEventType) {
     SceneObject* object = UiObject("Pad", _canvas->GetTransform(), {0, 0}, {0, 0}, {150, 150}, {100, 100});
-    object->AddComponent<Engine::Image>();
+    object->AddComponent<Engine::UiImage>();
     auto* trigger = object->AddComponent<Engine::EventTrigger>();
     int downs = 0;
     trigger->Triggers().push_back({Engine::EventTriggerType::PointerDown, {}});

@@ -2,16 +2,16 @@
 
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
 #include "tests/engine/RenderTestFixture.h"
 
 namespace {
 
-using Engine::Image;
 using Engine::RectTransform;
 using Engine::SceneObject;
+using Engine::UiImage;
 
 float Area(const std::vector<Engine::UiQuad>& quads) {
     // Shoelace area of each quad (a triangle repeats its last corner).
@@ -52,7 +52,7 @@ TEST_P(ImageFillTest, CoversTheFilledShareOfTheRectangle) {
     const FillCase& c = GetParam();
     auto* image =
         UiObject("Bar", _canvas->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {200, 100})
-            ->AddComponent<Image>();
+            ->AddComponent<UiImage>();
     image->SetType(Engine::ImageType::Filled);
     image->SetFillMethod(c.Method);
     image->SetFillOrigin(c.Origin);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WidgetTest, RadialFillStartsAtItsOriginAndTurnsClockwise) {
     auto* image =
         UiObject("Dial", _canvas->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {100, 100})
-            ->AddComponent<Image>();
+            ->AddComponent<UiImage>();
     image->SetType(Engine::ImageType::Filled);
     image->SetFillMethod(Engine::FillMethod::Radial360);
     image->SetFillOrigin(2);  // top
@@ -96,7 +96,7 @@ TEST_F(WidgetTest, RadialFillStartsAtItsOriginAndTurnsClockwise) {
 TEST_F(WidgetTest, SlicedImageKeepsItsBordersUnstretched) {
     auto* image =
         UiObject("Panel", _canvas->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {400, 300})
-            ->AddComponent<Image>();
+            ->AddComponent<UiImage>();
     image->SetSprite(Engine::Sprites::Get("panel"));
     ASSERT_NE(image->GetSprite(), nullptr) << "the sprite build should have made the panel sprite";
     image->SetType(Engine::ImageType::Sliced);
@@ -138,7 +138,7 @@ TEST_F(WidgetTest, SliderClampsRoundsAndNotifies) {
 
 TEST_F(WidgetTest, SliderFollowsThePointer) {
     SceneObject* object = UiObject("Slider", _canvas->GetTransform(), {0, 0}, {0, 0}, {200, 100}, {200, 40});
-    object->AddComponent<Image>();
+    object->AddComponent<UiImage>();
     auto* slider = object->AddComponent<Engine::Slider>();
     Engine::Input::Current().PressPointer({150, 100});
     Frames();

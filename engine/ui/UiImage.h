@@ -26,7 +26,7 @@ FRONTIER_ENUM(FillMethod, {FillMethod::Horizontal, "Horizontal"}, {FillMethod::V
 // sweep around the centre, an edge's midpoint or a corner for radial fills (origin 0 to 3: bottom, right,
 // top, left for 360; the corners bottom-left, top-left, top-right, bottom-right for 90; the edges bottom,
 // left, top, right for 180), clockwise unless told otherwise.
-class Image : public Graphic {
+class UiImage : public Graphic {
 public:
     std::shared_ptr<Sprite> GetSprite() const;
     void SetSprite(std::shared_ptr<Sprite> sprite);
@@ -50,14 +50,14 @@ public:
     void Populate(std::vector<UiQuad>& quads) const override;
 
     static constexpr auto Fields() {
-        return std::tuple{Engine::Field("_sprite", &Image::_spriteName),
-                          Engine::Field("_color", &Image::_color),
-                          Engine::Field("_raycastTarget", &Image::_raycastTarget),
-                          FRONTIER_FIELD(Image, _type),
-                          FRONTIER_FIELD(Image, _fillMethod),
-                          FRONTIER_FIELD(Image, _fillOrigin),
-                          FRONTIER_FIELD(Image, _fillAmount),
-                          FRONTIER_FIELD(Image, _fillClockwise)};
+        return std::tuple{Engine::Field("_sprite", &UiImage::_spriteName),
+                          Engine::Field("_color", &UiImage::_color),
+                          Engine::Field("_raycastTarget", &UiImage::_raycastTarget),
+                          FRONTIER_FIELD(UiImage, _type),
+                          FRONTIER_FIELD(UiImage, _fillMethod),
+                          FRONTIER_FIELD(UiImage, _fillOrigin),
+                          FRONTIER_FIELD(UiImage, _fillAmount),
+                          FRONTIER_FIELD(UiImage, _fillClockwise)};
     }
 
 private:

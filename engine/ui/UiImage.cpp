@@ -1,4 +1,4 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +71,7 @@ RadialSetup Radial(FillMethod method, int origin) {
 
 }  // namespace
 
-std::shared_ptr<Sprite> Image::GetSprite() const {
+std::shared_ptr<Sprite> UiImage::GetSprite() const {
     if (!_spriteName.empty() && (_resolvedName != _spriteName || !_sprite)) {
         _sprite = Sprites::Get(_spriteName);
         _resolvedName = _spriteName;
@@ -79,22 +79,22 @@ std::shared_ptr<Sprite> Image::GetSprite() const {
     return _sprite;
 }
 
-void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+void UiImage::SetSprite(std::shared_ptr<Sprite> sprite) {
     _sprite = std::move(sprite);
     _spriteName = _sprite ? _sprite->Name : std::string();
     _resolvedName = _spriteName;
 }
 
-void Image::SetFillAmount(float amount) {
+void UiImage::SetFillAmount(float amount) {
     _fillAmount = std::clamp(amount, 0.0f, 1.0f);
 }
 
-bool Image::IsReadable() const {
+bool UiImage::IsReadable() const {
     const auto sprite = GetSprite();
     return sprite && sprite->Texture && sprite->Texture->IsReadable();
 }
 
-void Image::Populate(std::vector<UiQuad>& quads) const {
+void UiImage::Populate(std::vector<UiQuad>& quads) const {
     const RectTransform* rectTransform = GetRectTransform();
     if (rectTransform == nullptr) {
         return;
@@ -120,7 +120,7 @@ void Image::Populate(std::vector<UiQuad>& quads) const {
     quads.push_back(QuadFromUnit(frame, {glm::vec2(0, 0), {1, 0}, {1, 1}, {0, 1}}, DrawColor(), texture));
 }
 
-void Image::PopulateSliced(std::vector<UiQuad>& quads, const Sprite& sprite) const {
+void UiImage::PopulateSliced(std::vector<UiQuad>& quads, const Sprite& sprite) const {
     const auto rect = GetRectTransform()->GetRect();
     // Borders in canvas units; shrunk together when the rectangle is smaller than both borders.
     glm::vec4 border = sprite.Border;
@@ -163,7 +163,7 @@ void Image::PopulateSliced(std::vector<UiQuad>& quads, const Sprite& sprite) con
     }
 }
 
-void Image::PopulateLinearFill(std::vector<UiQuad>& quads) const {
+void UiImage::PopulateLinearFill(std::vector<UiQuad>& quads) const {
     if (_fillAmount <= 0.0f) {
         return;
     }
@@ -184,7 +184,7 @@ void Image::PopulateLinearFill(std::vector<UiQuad>& quads) const {
                                  sprite ? sprite->Texture.get() : nullptr));
 }
 
-void Image::PopulateRadialFill(std::vector<UiQuad>& quads) const {
+void UiImage::PopulateRadialFill(std::vector<UiQuad>& quads) const {
     if (_fillAmount <= 0.0f) {
         return;
     }
@@ -229,4 +229,4 @@ void Image::PopulateRadialFill(std::vector<UiQuad>& quads) const {
 
 }  // namespace Engine
 
-FRONTIER_REGISTER_COMPONENT(Engine::Image)
+FRONTIER_REGISTER_COMPONENT(Engine::UiImage)
