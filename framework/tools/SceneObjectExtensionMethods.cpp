@@ -7,6 +7,8 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "framework/pooling/BaseBehaviour.h"
 #include "framework/tools/Random.h"
 
@@ -219,6 +221,39 @@ const Engine::AnimationClip* SceneObjectExtensionMethods::GetAnimation(const Eng
         controller = loaded.get();
     }
     return controller != nullptr ? controller->FindClip(name) : nullptr;
+}
+
+glm::vec3 SceneObjectExtensionMethods::ToPoint3(const Engine::Ray& ray) {
+    return ray.Origin;
+}
+
+glm::vec2 SceneObjectExtensionMethods::ToPoint2(const Engine::Ray& ray) {
+    return {ray.Origin.x, ray.Origin.y};
+}
+
+std::optional<Engine::Image> SceneObjectExtensionMethods::ToTexture(const Engine::Sprite* sprite,
+                                                                    std::optional<glm::ivec2> size) {
+    if (sprite == nullptr || !sprite->Texture) {
+        return std::nullopt;
+    }
+    const Engine::Texture& texture = *sprite->Texture;
+    // The rectangle is in whole texture pixels; a cast takes its whole part.
+    const int left = static_cast<int>(sprite->Rect.x);
+    const int bottom = static_cast<int>(sprite->Rect.y);
+    const int width = static_cast<int>(sprite->Rect.z);
+    const int height = static_cast<int>(sprite->Rect.w);
+    Engine::Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Engine::Color color = texture.GetPixel(left + x, bottom + y);
+            image.SetPixel(x, y, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+        }
+    }
+    image.Apply();
+    if (size) {
+        return Resize(image, size->x, size->y);
+    }
+    return image;
 }
 
 }  // namespace GeneralTools::Tools

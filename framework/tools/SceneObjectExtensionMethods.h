@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -17,6 +18,8 @@
 namespace Engine {
 class Animator;
 struct AnimationClip;
+struct Ray;
+struct Sprite;
 }  // namespace Engine
 
 namespace GeneralTools::Pooling {
@@ -95,6 +98,10 @@ public:
     // The layers 0 to 31 whose bits are set, ascending.
     static std::vector<int> HasLayers(uint32_t mask);
 
+    // The ray's origin, as a 3D point or as its x and y.
+    static glm::vec3 ToPoint3(const Engine::Ray& ray);
+    static glm::vec2 ToPoint2(const Engine::Ray& ray);
+
     // Random::Range(range.Start, range.Length).
     static int GetRandom(const RangeInt& range);
 
@@ -108,6 +115,10 @@ public:
     static Engine::Image CopyAndRotate(const Engine::Image& texture);
     // A new image of the same size with every pixel the colour (components 0 to 1). Applied.
     static Engine::Image CopyAndColorize(const Engine::Image& texture, const glm::vec4& color);
+    // The pixels of the sprite's rectangle of its texture as a new image, applied; resized to size (width,
+    // height) when one is given. None for a missing sprite or one without a texture.
+    static std::optional<Engine::Image> ToTexture(const Engine::Sprite* sprite,
+                                                  std::optional<glm::ivec2> size = std::nullopt);
     // The image resampled bilinearly (pixel centres, edges clamped) to width by height. Applied.
     static Engine::Image Resize(const Engine::Image& texture, int width, int height);
 };
