@@ -184,6 +184,9 @@ void LoaderModel::LoadSave() {
         return;
     }
     const auto game = Models::Get<GameModel>();
+    if (!game) {
+        return;
+    }
     game->CopyFrom(*snapshot->Game);
     if (const auto points = Models::Get<BasePointContainer>()) {
         points->CopyFrom(*snapshot->BasePointContainer);
