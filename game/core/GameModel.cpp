@@ -1,9 +1,11 @@
 #include "game/core/GameModel.h"
 
 #include "engine/core/Json.h"
+#include "engine/render/FollowCamera.h"
 #include "framework/events/AppEventsProvider.h"
 #include "framework/model/Models.h"
 #include "game/core/DayCycle.h"
+#include "game/core/GameCamera.h"
 #include "game/core/InputModel.h"
 #include "game/core/MapModel.h"
 #include "game/core/UnitGroups.h"
@@ -86,6 +88,11 @@ GeneralTools::Model::BaseModel* GameModel::Start() {
 
 void GameModel::InitPlayer() {
     _player = UnitGroups::SpawnPlayer(_playerContainer.get());
+    if (auto* camera = GameCamera::Instance()) {
+        if (auto* view = UnitGroups::ViewTransform(_player.get())) {
+            camera->Follow(view, false);
+        }
+    }
     if (_inputModel) {
         _inputModel->SetPlayer(_player);
     }

@@ -49,6 +49,10 @@ std::vector<std::shared_ptr<UnitModel>> Units(const UnitContainer* group) {
     return group ? group->GetAll() : std::vector<std::shared_ptr<UnitModel>>{};
 }
 
+Engine::Transform* ViewTransform(const UnitModel* unit) {
+    return unit && unit->View() ? unit->View()->CachedTransform() : nullptr;
+}
+
 std::string ToText(const UnitContainer* group, bool skipRestored) {
     Engine::Json all = Engine::Json::array();
     for (const auto& unit : Units(group)) {
@@ -85,6 +89,9 @@ std::shared_ptr<UnitModel> SpawnPlayer(UnitContainer*) {
 }
 std::vector<std::shared_ptr<UnitModel>> Units(const UnitContainer*) {
     return {};
+}
+Engine::Transform* ViewTransform(const UnitModel*) {
+    return nullptr;
 }
 std::string ToText(const UnitContainer*, bool) {
     return GroupText(Engine::Json::array());

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Transform.h"
+
 namespace Game::Scripts {
 
 class UnitContainer;
@@ -19,6 +21,8 @@ void Start(UnitContainer* group);
 void Update(UnitContainer* group, float deltaTime);
 std::shared_ptr<UnitModel> SpawnPlayer(UnitContainer* group);
 std::vector<std::shared_ptr<UnitModel>> Units(const UnitContainer* group);
+// The transform of the unit's view; null without a unit or a view.
+Engine::Transform* ViewTransform(const UnitModel* unit);
 
 // {"All": [units]}; the units restored inert from the last loaded game are left out when asked.
 std::string ToText(const UnitContainer* group, bool skipRestored);
