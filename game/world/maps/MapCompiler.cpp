@@ -328,6 +328,17 @@ Json Body(const std::string& name, const std::string& mesh, const std::string& m
     return body;
 }
 
+// A world-space text: 100 canvas units to the metre, tilted back to face the camera above the map.
+Json Label(const std::string& name, const Json& position) {
+    Json label = Object(name, position);
+    label["transform"]["rotation"] = Vec3(50.0f, 0, 0);
+    label["transform"]["scale"] = Vec3(0.01f, 0.01f, 0.01f);
+    AddComponent(label, "Engine::RectTransform", Json{{"_sizeDelta", Json::array({300.0f, 160.0f})}});
+    AddComponent(label, "Engine::Canvas", Json{{"_renderMode", 2}});
+    AddComponent(label, "Engine::RichText", Json{{"_fontSize", 48.0f}, {"_alignment", 4}});
+    return label;
+}
+
 // The emitter of one compiled map. World placement: the grid's centre is the map's origin, columns run
 // east (+x), rows run south (-z).
 class Emitter {
@@ -415,7 +426,7 @@ private:
         Json data{{"Opened", tile.Opened}, {"IsLast", tile.IsLast}, {"Cost", cost}, {"Id", tile.Id}};
         // The neighbour search reaches the next tile's edge (half a cell away) but not the corners of
         // the diagonal ones (0.71 cells away).
-        Json fields{{"_renderer", path + "/Ground"},
+        Json fields{{"_renderer", path + "/Ground/Slab"},
                     {"_tileObject", path + "/Ground"},
                     {"_tileCollider", path + "/Collider"},
                     {"_lockCollider", path + "/Lock"},
@@ -435,19 +446,26 @@ private:
         AddComponent(lock, "Engine::BoxCollider", Json{{"_size", Vec3(cell, 2.0f, cell)}}, false);
         AddChild(object, std::move(lock));
 
-        AddChild(object,
-                 Body("Ground", "Box", "Ground", Vec3(0, -0.15f, 0), Vec3(cell * 0.97f, 0.3f, cell * 0.97f)));
+        // The visible ground with the objects standing on it: hidden together while the tile is locked.
+        Json ground = Object("Ground");
+        AddChild(ground,
+                 Body("Slab", "Box", "Ground", Vec3(0, -0.15f, 0), Vec3(cell * 0.97f, 0.3f, cell * 0.97f)));
         AddChild(object, EmitPad("Pad", path + "/Pad", Vec3(0, 0.02f, 0)));
 
         Json objects = Object("Objects");
         objects["children"] = Json::array();
         int index = 0;
+        Json standing = Json::array();
         for (const MapPlacementSource& placement : _source.Placements) {
             if (placement.Kind == "object" && placement.Tile == tile.Id) {
-                AddChild(objects, EmitInteractable(placement, index++));
+                Json placed = EmitInteractable(placement, index++);
+                standing.push_back(path + "/Ground/Objects/" + placed["name"].get<std::string>());
+                AddChild(objects, std::move(placed));
             }
         }
-        AddChild(object, std::move(objects));
+        AddChild(ground, std::move(objects));
+        AddChild(object, std::move(ground));
+        object["components"][0]["fields"]["_interactableObjects"] = std::move(standing);
         return object;
     }
 
@@ -459,7 +477,7 @@ private:
                      Json{{"_visual", path + "/Visual"}, {"_info", path + "/Info"}});
         AddComponent(pad, "Engine::SphereCollider", Json{{"_isTrigger", true}, {"_radius", 1.0f}});
         AddChild(pad, Body("Visual", "Cylinder", "Pad", Vec3(0, 0, 0), Vec3(2.0f, 0.02f, 2.0f)));
-        AddChild(pad, Object("Info", Vec3(0, 0.6f, 0)));
+        AddChild(pad, Label("Info", Vec3(0, 0.8f, 0)));
         return pad;
     }
 
@@ -518,17 +536,38 @@ private:
         const std::string path = std::string(MapCompiler::POINTS) + "/" + name;
         Json station = Object(name, WorldOf(placement, 0.0f));
         AddComponent(station, "Game::Scripts::MapObjectInfo", Info("Station", type, id, placement.Settings));
-        AddChild(station, Body("Body", "Box", "Station", Vec3(0, 0.75f, 0), Vec3(1.5f, 1.5f, 1.5f)));
+        // The body shows once the station is built.
+        Json body = Body("Body", "Box", "Station", Vec3(0, 0.75f, 0), Vec3(1.5f, 1.5f, 1.5f));
+        body["active"] = false;
+        AddChild(station, std::move(body));
         AddChild(station, EmitPad("Pad", path + "/Pad", Vec3(0, 0.02f, -1.8f)));
         return station;
     }
 
+    // Two wings hinged at the sides of a 3 m opening; the "Open" clip swings them outward.
     Json EmitGates(const MapPlacementSource& placement) const {
         Json gates = Object("Gates", WorldOf(placement, 0.0f));
-        AddComponent(gates, "Game::Scripts::EnemiesGates",
-                     Json{{"_leftGate", "Gates/Left"}, {"_rightGate", "Gates/Right"}});
-        AddChild(gates, Body("Left", "Box", "Gate", Vec3(-0.75f, 1.0f, 0), Vec3(1.5f, 2.0f, 0.3f)));
-        AddChild(gates, Body("Right", "Box", "Gate", Vec3(0.75f, 1.0f, 0), Vec3(1.5f, 2.0f, 0.3f)));
+        AddComponent(
+            gates, "Game::Scripts::EnemiesGates",
+            Json{{"_leftGate", "Gates/Left"}, {"_rightGate", "Gates/Right"}, {"_animation", "Gates"}});
+        const auto swing = [](const char* wing, float angle) {
+            return Json{{"path", wing},
+                        {"property", "localEulerAngles"},
+                        {"keys", Json::array({Json{{"t", 0.0f}, {"v", Vec3(0, 0, 0)}},
+                                              Json{{"t", 1.0f}, {"v", Vec3(0, angle, 0)}}})}};
+        };
+        Json clip{{"name", "Open"},
+                  {"length", 1.0f},
+                  {"curves", Json::array({swing("Left", -100.0f), swing("Right", 100.0f)})}};
+        AddComponent(
+            gates, "Engine::Animation",
+            Json{{"_clips", Json::array({clip})}, {"_defaultClip", "Open"}, {"_playAutomatically", false}});
+        Json left = Object("Left", Vec3(-1.5f, 0, 0));
+        AddChild(left, Body("Wing", "Box", "Gate", Vec3(0.75f, 1.0f, 0), Vec3(1.5f, 2.0f, 0.3f)));
+        Json right = Object("Right", Vec3(1.5f, 0, 0));
+        AddChild(right, Body("Wing", "Box", "Gate", Vec3(-0.75f, 1.0f, 0), Vec3(1.5f, 2.0f, 0.3f)));
+        AddChild(gates, std::move(left));
+        AddChild(gates, std::move(right));
         return gates;
     }
 

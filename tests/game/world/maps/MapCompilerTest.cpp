@@ -75,12 +75,15 @@ TEST(MapCompilerTest, TilesAreWrittenInIdOrderWithTheirRecordsAndPlaces) {
 
 TEST(MapCompilerTest, ObjectsStandUnderTheirTileAndStationsCarryTypeIdAndSettings) {
     const Json map = MapCompiler::Compile(SMALL_MAP, "small.map");
-    const Json& objects = Child(Child(Child(map, "Tiles"), "Tile-1"), "Objects")["children"];
+    const Json& tile = Child(Child(map, "Tiles"), "Tile-1");
+    const Json& objects = Child(Child(tile, "Ground"), "Objects")["children"];
     ASSERT_EQ(objects.size(), 1u);
     const Json& tree = ComponentOf(objects[0], "Game::Scripts::MapObjectInfo")["fields"];
     EXPECT_EQ(tree["Kind"], "InteractableObject");
     EXPECT_EQ(tree["Type"], "SmallWood");
     EXPECT_EQ(objects[0]["transform"]["position"], Json::parse("[0.5, 0.0, -0.5]"));
+    EXPECT_EQ(ComponentOf(tile, "Game::Scripts::BaseTile")["fields"]["_interactableObjects"],
+              Json::parse(R"(["Tiles/Tile-1/Ground/Objects/SmallWood-0"])"));
 
     const Json& station = Child(Child(map, "Points"), "Towers-4");
     const Json& info = ComponentOf(station, "Game::Scripts::MapObjectInfo")["fields"];
