@@ -2,6 +2,10 @@
 
 #include "engine/async/Awaitables.h"
 #include "engine/async/Routines.h"
+#include "engine/platform/Haptics.h"
+#include "framework/model/Models.h"
+#include "game/core/GameModel.h"
+#include "game/core/save/GameSettings.h"
 
 namespace Game::Scripts {
 
@@ -13,6 +17,35 @@ Engine::Task LandAfter(float seconds, std::function<void()> arrived) {
     co_await Engine::WaitSeconds(seconds);
     arrived();
 }
+
+// The player paying from the game model's stock.
+class PlayerPayer : public ISpendPayer {
+public:
+    explicit PlayerPayer(std::weak_ptr<GameModel> game) : _game(std::move(game)) {}
+
+    // The player's walking state and place join when the character model does; until then the player
+    // counts as standing at the zone.
+    bool IsMoving() const override { return false; }
+    glm::vec3 Position() const override { return glm::vec3(0.0f); }
+
+    bool IsEnough(GameParamType resource, int amount) const override {
+        const auto game = _game.lock();
+        return game && game->IsEnough(resource, static_cast<float>(amount));
+    }
+    void Spend(GameParamType resource, int amount) override {
+        if (const auto game = _game.lock()) {
+            game->SpendResource(resource, static_cast<float>(amount));
+        }
+    }
+    void OnTake() override {
+        if (!GameSettings::Instance().IsVibrationOff()) {
+            Engine::Haptics::Current().Pulse(Engine::HapticPulse::Light);
+        }
+    }
+
+private:
+    std::weak_ptr<GameModel> _game;
+};
 
 // Items land after their flight time; the flying views themselves join when the item views exist.
 class TimedFlights : public ISpendFlights {
@@ -27,7 +60,8 @@ public:
 }  // namespace
 
 std::shared_ptr<ISpendPayer> GameSpendServices::Payer() {
-    return nullptr;
+    auto game = GeneralTools::Model::Models::Get<GameModel>();
+    return game ? std::make_shared<PlayerPayer>(game) : nullptr;
 }
 
 std::shared_ptr<ISpendFlights> GameSpendServices::Flights() {

@@ -1,10 +1,12 @@
 #include "game/world/TileWorld.h"
 
+#include "engine/platform/Haptics.h"
 #include "framework/model/Models.h"
 #include "game/core/GameData.h"
 #include "game/core/GameModel.h"
 #include "game/core/TilesSaveData.h"
 #include "game/core/balance/GameBalance.h"
+#include "game/core/save/GameSettings.h"
 
 namespace Game::Scripts {
 
@@ -62,6 +64,11 @@ float TileWorld::TransitionTime() {
     return balance ? balance->DayCycleData.TransitionTime : 0.0f;
 }
 
-void TileWorld::ShowOpened(const glm::vec3& /*position*/) {}
+void TileWorld::ShowOpened(const glm::vec3& /*position*/) {
+    // The opening effect joins when the effects exist; the pulse is the player's feedback.
+    if (!GameSettings::Instance().IsVibrationOff()) {
+        Engine::Haptics::Current().Pulse(Engine::HapticPulse::Medium);
+    }
+}
 
 }  // namespace Game::Scripts
