@@ -1,0 +1,71 @@
+#include "game/units/health/HealthVisualComponent.h"
+
+#include "engine/core/SceneObject.h"
+#include "framework/pooling/Pool.h"
+#include "game/core/MainGame.h"
+#include "game/presentation/overlays/HealthBarUI.h"
+#include "game/units/health/HealthComponent.h"
+
+namespace Game::Scripts {
+
+HealthVisualComponent::HealthVisualComponent(GeneralTools::Model::BaseModel* model,
+                                             std::shared_ptr<HealthComponent> healthComponent,
+                                             Engine::Transform* healthBarPoint)
+    : BaseComponent(model), _healthBarPoint(healthBarPoint), _healthComponent(std::move(healthComponent)) {}
+
+void HealthVisualComponent::Init(HealthBarType healthBarType, bool followHealthPoint) {
+    _healthBarType = healthBarType;
+    _followHealthPoint = followHealthPoint;
+    _healthBarUI = GeneralTools::Pooling::Pool::Pop<HealthBarUI>(
+        MainGame::WorldSpaceCanvas(), true, true,
+        [healthBarType](HealthBarUI& bar) { return bar.GetHealthBarType() == healthBarType; });
+    MoveToAnchor();
+    if (_healthComponent) {
+        _changedSubscription =
+            _healthComponent->HealthChanged.Add([this](int current, int /*change*/) { Redraw(current); });
+        Redraw(_healthComponent->CurrentHealth());
+    }
+}
+
+void HealthVisualComponent::Redraw(int currentHealth) {
+    HealthBarUI* bar = _healthBarUI.Get();
+    if (bar == nullptr) {
+        return;
+    }
+    const int fullHealth = _healthComponent->FullHealth();
+    bar->Redraw(currentHealth, fullHealth);
+    bar->Owner()->SetActive(currentHealth < fullHealth);
+}
+
+void HealthVisualComponent::Hide() {
+    if (HealthBarUI* bar = _healthBarUI.Get()) {
+        bar->Owner()->SetActive(false);
+    }
+}
+
+void HealthVisualComponent::MoveToAnchor() {
+    HealthBarUI* bar = _healthBarUI.Get();
+    Engine::Transform* anchor = _healthBarPoint.Get();
+    if (bar != nullptr && anchor != nullptr) {
+        bar->SetPosition(anchor->Position());
+    }
+}
+
+void HealthVisualComponent::Update(float /*deltaTime*/) {
+    if (_followHealthPoint) {
+        MoveToAnchor();
+    }
+}
+
+void HealthVisualComponent::End() {
+    if (_healthComponent) {
+        _healthComponent->HealthChanged.Remove(_changedSubscription);
+    }
+    // Give the bar back so that a destroyed owner leaves nothing in the world.
+    if (HealthBarUI* bar = _healthBarUI.Get()) {
+        GeneralTools::Pooling::Pool::PushToPool<HealthBarUI>(bar);
+    }
+    _healthBarUI.Reset();
+}
+
+}  // namespace Game::Scripts
