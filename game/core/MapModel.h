@@ -1,21 +1,45 @@
-// Holds only what start-up needs of the map model so far: it is registered, started and updated.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Transform.h"
-#include "framework/model/BaseModel.h"
+#include "framework/model/ModelWithView.h"
+#include "game/presentation/views/MapView.h"
 
 namespace Game::Scripts {
 
-// Places the current region's map under the scene root and owns the level's tile map.
-class MapModel : public GeneralTools::Model::BaseModel {
+class GameModel;
+class TileMap;
+
+// Places the current region's map under the scene root, owns the level's tile map and hosts the delayed
+// return of visual effects (timed invocations on this model, which wait while no map is placed).
+class MapModel : public GeneralTools::Model::ModelWithView<MapView> {
 public:
-    // Places the map of the given region.
-    void InitView(int /*region*/) {}
-    // Starts the map's behaviours (enemy camp, tile map) once its stations are bound.
-    void InitBehaviors() {}
+    MapModel();
+    ~MapModel() override;
+
+    BaseModel* Init() override;
+    // Places a fresh copy of the map template "Maps/loc-{region}" under the scene root. Every call copies
+    // the template again; a region without a template places nothing (logged).
+    void InitView(int region);
+    // Builds the level's tile map from the placed map.
+    void InitBehaviors();
     void OnLoad() {}
+    // Without a map nothing runs, the effect returns included; else the tile map, the map view, then the
+    // model's components and timed invocations.
+    void Update(float deltaTime) override;
+    // The level is cleared: the tile map is cleared and dropped, and the map view cleared and parked.
+    void Destroy();
+    // The tile map asks for the enemy gates to open.
+    void OpenEnemiesGates();
+
     // The placed map's transform, under which effects are shown; null while no map is placed.
-    Engine::Transform* ViewTransform() const { return nullptr; }
+    using ModelWithView::ViewTransform;
+    TileMap* Tiles() const { return _tileMap.get(); }
+
+private:
+    std::weak_ptr<GameModel> _gameModel;
+    std::unique_ptr<TileMap> _tileMap;
 };
 
 }  // namespace Game::Scripts

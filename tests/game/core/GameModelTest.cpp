@@ -217,6 +217,8 @@ TEST_F(GameModelTest, TheFirstSessionIsStampedWhenTheGameStarts) {
 TEST(GameModelFxTest, EffectsGoBackToThePoolFiveSecondsLaterOldestFirstOnePerMapUpdate) {
     GeneralTools::Model::Models::Reset();
     const auto map = Models::Add<Game::Scripts::MapModel>();
+    // Effect removals count down only while a map is placed.
+    map->SetView(Engine::SceneObject::Create("Map")->AddComponent<Game::Scripts::MapView>());
     const auto game = Models::Add<GameModel>();
     game->Start();
     GeneralTools::Pooling::Pool::Init();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "framework/model/BaseComponentOf.h"
+#include "game/units/player/PlayerState.h"
+#include "game/units/player/UnitMovement.h"
+
+namespace Game::Scripts {
+
+class GameModel;
+class UnitModel;
+
+// Steers the player character: the input model hands it the steering vector every frame, and it turns the
+// vector into the character's velocity, walking state and facing.
+class PlayerComponent : public GeneralTools::Model::BaseComponentOf<UnitModel> {
+public:
+    explicit PlayerComponent(UnitModel* model);
+
+    // One frame of steering. A vector of squared length below 1e-10 stops the character (state Idle); any
+    // other walks it at full speed along the vector (state Moving). deltaTime is not used: the speed is a
+    // velocity.
+    void Move(glm::vec2 direction, float deltaTime = 0.0f);
+    // While walking, turns the character to its walking direction.
+    void Update(float deltaTime) override;
+    // The player came back after falling.
+    void Respawn() { _blockCollect = false; }
+
+    PlayerState State() const { return _state; }
+    const UnitMovement& Movement() const { return _movement; }
+
+private:
+    // One frame of the unit's movement: the body's velocity and the walking speed of the animation.
+    void MoveUnit(glm::vec2 direction);
+    // Turns the unit's view to its last walking direction.
+    void RotateUnit();
+
+    std::weak_ptr<GameModel> _gameModel;
+    PlayerState _state = PlayerState::None;
+    bool _blockCollect = false;
+    UnitMovement _movement;
+};
+
+}  // namespace Game::Scripts
