@@ -5,6 +5,7 @@
 #include "game/units/UnitModel.h"
 #include "game/units/player/GroupComponent.h"
 #include "game/units/player/PlayerComponent.h"
+#include "game/units/player/UnitMiningComponent.h"
 
 namespace Game::Scripts::Testing {
 
@@ -18,6 +19,11 @@ inline std::shared_ptr<UnitModel> StartedPlayer() {
     if (player->GetComponent<PlayerComponent>() == nullptr) {
         player->AddComponent(std::make_shared<PlayerComponent>(player.get()));
     }
+#if __has_include("game/world/InteractableObjectModel.h")
+    if (player->GetComponent<UnitMiningComponent>() == nullptr) {
+        player->AddComponent(std::make_shared<UnitMiningComponent>(player.get()));
+    }
+#endif
     if (player->GetComponent<GroupComponent>() == nullptr) {
         player->AddComponent(std::make_shared<GroupComponent>(player.get()));
     }
