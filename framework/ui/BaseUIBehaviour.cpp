@@ -259,3 +259,5 @@ void BaseUIBehaviour::KillAnimTweens() {
 }
 
 }  // namespace Plugins::GeneralTools::Scripts::UI
+
+FRONTIER_REGISTER_COMPONENT(Plugins::GeneralTools::Scripts::UI::BaseUIBehaviour)
