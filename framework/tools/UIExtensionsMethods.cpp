@@ -24,7 +24,7 @@ int ToByte(float channel) {
 
 }  // namespace
 
-Engine::Image& UIExtensionsMethods::SetAlpha(Engine::Image& image, float alpha) {
+Engine::UiImage& UIExtensionsMethods::SetAlpha(Engine::UiImage& image, float alpha) {
     image.SetColor(image.GetColor().WithAlpha(alpha));
     return image;
 }

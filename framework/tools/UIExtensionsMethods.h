@@ -8,9 +8,9 @@
 #include "engine/render/Color.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiImage.h"
 #include "framework/tools/Direction.h"
 
 namespace GeneralTools::Tools {
@@ -20,7 +20,7 @@ namespace GeneralTools::Tools {
 class UIExtensionsMethods {
 public:
     // Sets the alpha of the colour, keeping red, green and blue.
-    static Engine::Image& SetAlpha(Engine::Image& image, float alpha);
+    static Engine::UiImage& SetAlpha(Engine::UiImage& image, float alpha);
     static Engine::RichText& SetAlpha(Engine::RichText& label, float alpha);
 
     // The screen side to which the rect slides out, from its anchors.

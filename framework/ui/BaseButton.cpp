@@ -235,7 +235,7 @@ void BaseButton::SetTextColor(const Engine::Color& color) {
 }
 
 bool BaseButton::IsPointerOverTransparentPixel() {
-    Engine::Image* image = _image.Get();
+    Engine::UiImage* image = _image.Get();
     const std::shared_ptr<Engine::Sprite> sprite = image != nullptr ? image->GetSprite() : nullptr;
     const std::shared_ptr<Engine::Texture> texture = sprite ? sprite->Texture : nullptr;
     if (!texture || !texture->IsReadable()) {

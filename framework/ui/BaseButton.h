@@ -14,8 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiImage.h"
 #include "framework/events/Event.h"
 #include "framework/ui/InteractableUIItem.h"
 #include "framework/ui/TextAutoSize.h"
@@ -121,7 +121,7 @@ protected:
 
 private:
     int _clickSound = NO_SOUND;
-    Engine::Ref<Engine::Image> _image;
+    Engine::Ref<Engine::UiImage> _image;
     Engine::Ref<Engine::Button> _button;
     bool _ignoreTransparentPixel = false;
     Engine::Ref<Engine::RichText> _text;

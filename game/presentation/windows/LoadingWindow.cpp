@@ -14,13 +14,13 @@ void LoadingWindow::Open(float progress) {
 }
 
 void LoadingWindow::UpdateProgress(float progress) {
-    if (Engine::Image* fill = _loading.Get()) {
+    if (Engine::UiImage* fill = _loading.Get()) {
         fill->SetFillAmount(progress);
     }
 }
 
 float LoadingWindow::Progress() const {
-    const Engine::Image* fill = _loading.Get();
+    const Engine::UiImage* fill = _loading.Get();
     return fill != nullptr ? fill->FillAmount() : 0.0f;
 }
 

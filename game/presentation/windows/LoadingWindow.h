@@ -6,7 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/AnimationCurve.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 #include "framework/ui/BaseWindow.h"
 
 namespace Game::Scripts {
@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    Engine::Ref<Engine::Image> _loading;
+    Engine::Ref<Engine::UiImage> _loading;
     std::vector<Engine::AnimationCurve> _emulateCurves;
     // Seconds of the simulated load; 0: none (the start-up loader drives the bar itself).
     float _emulateLoading = 0.0f;

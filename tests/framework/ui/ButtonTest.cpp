@@ -8,8 +8,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UiImage.h"
 #include "framework/ui/ButtonClickRepeater.h"
 #include "framework/ui/TextAutoSize.h"
 #include "tests/framework/localization/LocalizationTestAsset.h"
@@ -42,7 +42,7 @@ const glm::vec2 CENTRE(400, 300);
 std::string ElementJson(const std::string& components, const std::string& children = "") {
     return R"({"name": "Element", "components": [)" +
            FrontierTest::RectJson("[0.5, 0.5]", "[0.5, 0.5]", "[0, 0]", "[100, 100]") +
-           R"(, {"type": "Engine::Image"})" + components + R"(], "children": [)" + children + "]}";
+           R"(, {"type": "Engine::UiImage"})" + components + R"(], "children": [)" + children + "]}";
 }
 
 std::string ButtonJson(const std::string& buttonFields = "", const std::string& extra = "") {

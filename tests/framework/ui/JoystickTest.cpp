@@ -16,15 +16,15 @@ constexpr float RADIUS = 100.0f;
 std::string StickJson(const std::string& type, const std::string& fields) {
     return R"({"name": "Stick", "components": [)" +
            FrontierTest::RectJson("[0, 0]", "[0, 0]", "[400, 300]", "[800, 600]") +
-           R"(, {"type": "Engine::Image", "fields": {"_color": {"r": 1, "g": 1, "b": 1, "a": 0}}},
+           R"(, {"type": "Engine::UiImage", "fields": {"_color": {"r": 1, "g": 1, "b": 1, "a": 0}}},
               {"type": ")" +
            type + R"(", "fields": {"background": "Base", "handle": "Base/Handle")" +
            (fields.empty() ? "" : ", " + fields) + R"(}}],
             "children": [{"name": "Base", "components": [)" +
            FrontierTest::RectJson("[0, 0]", "[0, 0]", "[100, 100]", "[200, 200]") +
-           R"(, {"type": "Engine::Image"}], "children": [{"name": "Handle", "components": [)" +
+           R"(, {"type": "Engine::UiImage"}], "children": [{"name": "Handle", "components": [)" +
            FrontierTest::RectJson("[0.5, 0.5]", "[0.5, 0.5]", "[0, 0]", "[60, 60]") +
-           R"(, {"type": "Engine::Image"}]}]}]})";
+           R"(, {"type": "Engine::UiImage"}]}]}]})";
 }
 
 class JoystickTest : public FrontierTest::UiTest {

@@ -29,7 +29,7 @@ using Journal = std::vector<std::string>;
 std::string ButtonJson(const std::string& name, const std::string& position) {
     return R"({"name": ")" + name + R"(", "components": [)" +
            FrontierTest::RectJson("[0.5, 0.5]", "[0.5, 0.5]", position, "[100, 60]") +
-           R"(, {"type": "Engine::Image"}, {"type": "Engine::Button"},
+           R"(, {"type": "Engine::UiImage"}, {"type": "Engine::Button"},
               {"type": "Plugins::GeneralTools::Scripts::UI::BaseButton", "fields": {"HotKey": 65}}]})";
 }
 
@@ -42,7 +42,7 @@ std::string WindowJson(const std::string& name, const std::string& type, bool an
            R"(", "fields": {"_updatable": true}}], "children": [{"name": ")" +
            (animated ? "Window" : "Panel") + R"(", "components": [)" +
            FrontierTest::RectJson("[0.5, 0.5]", "[0.5, 0.5]", panelPosition, "[300, 200]") +
-           R"(, {"type": "Engine::Image"}], "children": [)" + ButtonJson(name + "Button", "[0, 0]") + "]}" +
+           R"(, {"type": "Engine::UiImage"}], "children": [)" + ButtonJson(name + "Button", "[0, 0]") + "]}" +
            extraChildren + "]}";
 }
 
@@ -281,11 +281,12 @@ TEST_F(WindowStackTest, CloseWindowBeforeClosesOneWindow) {
 }
 
 TEST_F(WindowStackTest, TappingTheBackdropPressesTheCloseButton) {
-    const std::string backdrop = R"(, {"name": "Back", "components": [)" + FrontierTest::FullRectJson() +
-                                 R"(, {"type": "Engine::Image"}, {"type": "GeneralTools::UI::WindowBack"}]})";
+    const std::string backdrop =
+        R"(, {"name": "Back", "components": [)" + FrontierTest::FullRectJson() +
+        R"(, {"type": "Engine::UiImage"}, {"type": "GeneralTools::UI::WindowBack"}]})";
     const std::string closeButton = R"(, {"name": "Close", "components": [)" +
                                     FrontierTest::RectJson("[1, 1]", "[1, 1]", "[-40, -40]", "[60, 60]") +
-                                    R"(, {"type": "Engine::Image"}, {"type": "Engine::Button"},
+                                    R"(, {"type": "Engine::UiImage"}, {"type": "Engine::Button"},
                                        {"type": "GeneralTools::UI::CloseWindowButton"}]})";
     auto* window = MakeWindow<UiTestTypes::ConfirmWindow>("Confirm", false, "[0, 0]", backdrop + closeButton);
     StartRegistry();

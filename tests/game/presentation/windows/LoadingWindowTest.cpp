@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ui/Image.h"
+#include "engine/ui/UiImage.h"
 #include "game/presentation/windows/LoadingWindow.h"
 #include "tests/framework/ui/UiTestFixture.h"
 
@@ -23,7 +23,7 @@ protected:
                                                            {"time": 1, "value": 1, "inTangent": 1, "outTangent": 1}]}]}}],
                               "children": [{"name": "Bar", "components": [)" +
                 FrontierTest::RectJson("[0.5, 0.5]", "[0.5, 0.5]", "[0, 0]", "[400, 40]") +
-                R"(, {"type": "Engine::Image", "fields": {"_type": 3, "_fillMethod": 0}}]}]})")
+                R"(, {"type": "Engine::UiImage", "fields": {"_type": 3, "_fillMethod": 0}}]}]})")
                 ->GetComponent<LoadingWindow>();
         StartRegistry();
     }
