@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/TestScene.h"
+#include "engine/assets/Templates.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     }
     Game::Scripts::SetPreferences(std::make_shared<Engine::PreferencesFile>(options.PreferencesFolder));
     Game::Scripts::MainGame::CreateSceneRoot();
+    // The screen UI: the window registry's root with the scene's windows, the loading window among them.
+    Engine::Templates::Instantiate("UI/GameUI", nullptr);
     Frontier::TestScene::Build();
     int result = 0;
     if (options.Headless && options.Screenshot.empty()) {
