@@ -6,6 +6,8 @@
 #include "framework/model/Models.h"
 #include "game/core/GameModel.h"
 #include "game/core/save/GameSettings.h"
+#include "game/presentation/views/UnitView.h"
+#include "game/units/UnitModel.h"
 
 namespace Game::Scripts {
 
@@ -23,10 +25,16 @@ class PlayerPayer : public ISpendPayer {
 public:
     explicit PlayerPayer(std::weak_ptr<GameModel> game) : _game(std::move(game)) {}
 
-    // The player's walking state and place join when the character model does; until then the player
-    // counts as standing at the zone.
-    bool IsMoving() const override { return false; }
-    glm::vec3 Position() const override { return glm::vec3(0.0f); }
+    bool IsMoving() const override {
+        const auto player = Player();
+        return player && player->State() == UnitState::Moving;
+    }
+    // The player's view, where the takes start their flight.
+    glm::vec3 Position() const override {
+        const auto player = Player();
+        UnitView* view = player ? player->View() : nullptr;
+        return view ? view->GetTransform()->Position() : glm::vec3(0.0f);
+    }
 
     bool IsEnough(GameParamType resource, int amount) const override {
         const auto game = _game.lock();
@@ -44,6 +52,11 @@ public:
     }
 
 private:
+    std::shared_ptr<UnitModel> Player() const {
+        const auto game = _game.lock();
+        return game ? game->Player() : nullptr;
+    }
+
     std::weak_ptr<GameModel> _game;
 };
 
