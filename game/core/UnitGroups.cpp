@@ -2,14 +2,8 @@
 
 #include "engine/core/Json.h"
 #include "game/core/save/GameSave.h"
-
-// The unit groups come with the characters; until they are part of the program the game runs without
-// characters, and the saved groups are checked for their shape and otherwise left empty.
-#if __has_include("game/units/UnitContainer.h")
-#define FRONTIER_HAS_UNIT_GROUPS 1
 #include "game/units/UnitContainer.h"
 #include "game/units/UnitModel.h"
-#endif
 
 namespace Game::Scripts::UnitGroups {
 
@@ -22,8 +16,6 @@ std::string GroupText(Engine::Json units) {
 }
 
 }  // namespace
-
-#ifdef FRONTIER_HAS_UNIT_GROUPS
 
 std::shared_ptr<UnitContainer> Create() {
     return std::make_shared<UnitContainer>();
@@ -76,42 +68,5 @@ void Merge(UnitContainer* live, const UnitContainer* loaded) {
         live->CopyFrom(*loaded);
     }
 }
-
-#else
-
-std::shared_ptr<UnitContainer> Create() {
-    return nullptr;
-}
-void Start(UnitContainer*) {}
-void Update(UnitContainer*, float) {}
-std::shared_ptr<UnitModel> SpawnPlayer(UnitContainer*) {
-    return nullptr;
-}
-std::vector<std::shared_ptr<UnitModel>> Units(const UnitContainer*) {
-    return {};
-}
-Engine::Transform* ViewTransform(const UnitModel*) {
-    return nullptr;
-}
-std::string ToText(const UnitContainer*, bool) {
-    return GroupText(Engine::Json::array());
-}
-
-std::shared_ptr<UnitContainer> FromText(const std::string& text) {
-    Engine::Json record;
-    try {
-        record = Engine::Json::parse(text);
-    } catch (const Engine::Json::parse_error& error) {
-        throw Engine::DataError(std::string("not JSON: ") + error.what());
-    }
-    if (!record.is_object() || (record.contains("All") && !record["All"].is_array())) {
-        throw Engine::DataError("expected a group {\"All\": [...]}");
-    }
-    return nullptr;
-}
-
-void Merge(UnitContainer*, const UnitContainer*) {}
-
-#endif
 
 }  // namespace Game::Scripts::UnitGroups

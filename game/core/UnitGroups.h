@@ -12,8 +12,7 @@ class UnitContainer;
 class UnitModel;
 
 // The game core's calls into the unit groups, in one place: making, starting and updating a group,
-// spawning the player, and a group's saved text. A null group (the unit groups are not built into this
-// program) does nothing and saves as an empty group.
+// spawning the player, and a group's saved text. A null group does nothing and saves as an empty group.
 namespace UnitGroups {
 
 std::shared_ptr<UnitContainer> Create();

@@ -81,9 +81,7 @@ TEST_F(GameModelTest, AFreshGameStartsInRegionOneWithTheStartingMoneyAndNoTutori
         EXPECT_TRUE(Game->Flags.Has(flag));
     }
     EXPECT_FALSE(Game->Flags.Has(GameFlag::FirstSession));
-#if __has_include("game/units/UnitContainer.h")
     EXPECT_TRUE(Game->PlayerContainer() && Game->CustomerContainer() && Game->SupportContainer());
-#endif
 }
 
 enum class Operation { AddMoney, SpendMoney, AddWood, SpendWood };
@@ -207,9 +205,7 @@ TEST_F(GameModelTest, TheFirstSessionIsStampedWhenTheGameStarts) {
     EXPECT_TRUE(Game->IsFirstSession());
     EXPECT_EQ(Game->FirstSessionStart(), GameCoreTestSupport::NOW);
     EXPECT_EQ(Game->GetParam(GameParamType::SessionN, false)->Value(), 1);
-#if __has_include("game/units/UnitContainer.h")
     ASSERT_TRUE(Game->Player());
-#endif
     EXPECT_TRUE(Game->DayCycle);
     EXPECT_TRUE(Game->PlayerInSafeArea());
 }

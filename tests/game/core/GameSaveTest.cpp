@@ -14,9 +14,7 @@
 #include "game/core/UnitGroups.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/core/save/GameSave.h"
-#if __has_include("game/units/UnitContainer.h")
 #include "game/units/UnitContainer.h"
-#endif
 #include "tests/game/core/GameCoreTestSupport.h"
 
 namespace {
@@ -268,7 +266,6 @@ TEST_F(GameSaveTest, ASnapshotWithoutRegionsStartsRegionOneAfresh) {
     EXPECT_EQ(Game()->GetParam(GameParamType::SessionN, false)->Value(), 6);
 }
 
-#if __has_include("game/units/UnitContainer.h")
 TEST_F(GameSaveTest, EnemiesRestoredFromTheSaveAreNotSavedAgain) {
     // Each session brings forth one enemy; over several restarts the saved enemy group must not grow.
     size_t savedEnemies = 0;
@@ -285,8 +282,6 @@ TEST_F(GameSaveTest, EnemiesRestoredFromTheSaveAreNotSavedAgain) {
     LoadFully();
     EXPECT_EQ(Game()->CustomerContainer()->GetAll().size(), 1u);
 }
-
-#endif
 
 TEST_F(GameSaveTest, TheLoadingSaveHasAnEmptyPlayerGroup) {
     LoadUntilFirstSave();
