@@ -88,6 +88,7 @@ GeneralTools::Model::BaseModel* GameModel::Start() {
 
 void GameModel::InitPlayer() {
     _player = UnitGroups::SpawnPlayer(_playerContainer.get());
+    _playerComponent = UnitGroups::GetPlayerComponent(_player.get());
     if (auto* camera = GameCamera::Instance()) {
         if (auto* view = UnitGroups::ViewTransform(_player.get())) {
             camera->Follow(view, false);

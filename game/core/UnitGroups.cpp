@@ -4,6 +4,7 @@
 #include "game/core/save/GameSave.h"
 #include "game/units/UnitContainer.h"
 #include "game/units/UnitModel.h"
+#include "game/units/player/PlayerComponent.h"
 
 namespace Game::Scripts::UnitGroups {
 
@@ -39,6 +40,10 @@ std::shared_ptr<UnitModel> SpawnPlayer(UnitContainer* group) {
 
 std::vector<std::shared_ptr<UnitModel>> Units(const UnitContainer* group) {
     return group ? group->GetAll() : std::vector<std::shared_ptr<UnitModel>>{};
+}
+
+PlayerComponent* GetPlayerComponent(const UnitModel* unit) {
+    return unit ? unit->GetComponent<PlayerComponent>() : nullptr;
 }
 
 Engine::Transform* ViewTransform(const UnitModel* unit) {

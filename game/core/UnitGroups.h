@@ -10,6 +10,7 @@ namespace Game::Scripts {
 
 class UnitContainer;
 class UnitModel;
+class PlayerComponent;
 
 // The game core's calls into the unit groups, in one place: making, starting and updating a group,
 // spawning the player, and a group's saved text. A null group does nothing and saves as an empty group.
@@ -20,6 +21,8 @@ void Start(UnitContainer* group);
 void Update(UnitContainer* group, float deltaTime);
 std::shared_ptr<UnitModel> SpawnPlayer(UnitContainer* group);
 std::vector<std::shared_ptr<UnitModel>> Units(const UnitContainer* group);
+// The player's steering component; null without a unit or before its components are made.
+PlayerComponent* GetPlayerComponent(const UnitModel* unit);
 // The transform of the unit's view; null without a unit or a view.
 Engine::Transform* ViewTransform(const UnitModel* unit);
 
