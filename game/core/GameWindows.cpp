@@ -1,14 +1,9 @@
 #include "game/core/GameWindows.h"
 
-#if __has_include("framework/ui/GameUI.h") && __has_include("game/presentation/windows/LoadingWindow.h")
-#define FRONTIER_HAS_WINDOWS 1
 #include "framework/ui/GameUI.h"
 #include "game/presentation/windows/LoadingWindow.h"
-#endif
 
 namespace Game::Scripts::GameWindows {
-
-#ifdef FRONTIER_HAS_WINDOWS
 
 using GeneralTools::UI::GameUI;
 
@@ -44,19 +39,5 @@ void Update(float deltaTime) {
 void LateUpdate() {
     GameUI::LateUpdateAll();
 }
-
-#else
-
-Engine::Ref<LoadingWindow> OpenLoading(float) {
-    return {};
-}
-void UpdateLoading(const Engine::Ref<LoadingWindow>&, float) {}
-void CloseLoading(const Engine::Ref<LoadingWindow>&) {}
-void Init() {}
-void UpdateLocalization() {}
-void Update(float) {}
-void LateUpdate() {}
-
-#endif
 
 }  // namespace Game::Scripts::GameWindows

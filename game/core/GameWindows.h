@@ -6,8 +6,7 @@ namespace Game::Scripts {
 
 class LoadingWindow;
 
-// The game core's calls into the window registry and the loading window, in one place. Without the window
-// registry in the program (headless tools, early builds) they do nothing.
+// The game core's calls into the window registry and the loading window, in one place.
 namespace GameWindows {
 
 // The loading window, taken before the registry is initialised and opened with the progress (0 to 1);
