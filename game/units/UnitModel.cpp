@@ -500,7 +500,11 @@ Engine::Transform* UnitModel::Point() const {
 
 bool UnitModel::TakeDamage(const DamageData& damage) {
     if (_healthComponent) {
-        _healthComponent->ReduceHealth(damage.Amount());
+        // A fatal hit can end the unit inside this call (its group destroys it on death): keep the unit and
+        // its health alive until the call returns.
+        const auto self = shared_from_this();
+        const auto health = _healthComponent;
+        health->ReduceHealth(damage.Amount());
     }
     return true;
 }

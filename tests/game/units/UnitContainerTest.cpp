@@ -55,6 +55,14 @@ TEST_F(UnitContainerTest, DeadEnemyLeavesItsGroupAndItsViewIsParkedAtOnce) {
     EXPECT_TRUE(TargetContainer::GetTargetsByType(TargetType::Enemy).empty());
 }
 
+TEST_F(UnitContainerTest, EnemyHeldOnlyByItsGroupCanBeKilled) {
+    UnitModel* enemy = _enemies.SpawnEnemy().get();
+    std::weak_ptr<UnitModel> watch = _enemies.GetAll().front();
+    EXPECT_TRUE(enemy->TakeDamage(DamageData(10, false)));
+    EXPECT_TRUE(watch.expired()) << "the group let go of its dead enemy";
+    EXPECT_TRUE(_enemies.GetAll().empty());
+}
+
 TEST_F(UnitContainerTest, DeadCreatureStaysUntilItsSpawnerRemovesIt) {
     const auto creature = _enemies.SpawnNeutral(UnitType::Neutral);
     creature->Die();
@@ -188,6 +196,28 @@ TEST_F(UnitContainerTest, PlayerDeathCostsStationsHalfTheirHealth) {
     EXPECT_FALSE(player->Alive());
     EXPECT_EQ(station->Received, 50);
     EXPECT_EQ(_players.GetAll().size(), 1u) << "the player is never removed";
+}
+
+TEST_F(UnitContainerTest, FacingPlacementAndLayerWeights) {
+    const auto player = _players.SpawnPlayer();
+    player->SetPosition({2, 0, 2});
+    EXPECT_EQ(player->Point()->Position(), glm::vec3(2, 0, 2));
+    player->LookAt({2, 5, 7}, 0.0f);
+    EXPECT_NEAR(glm::dot(player->Point()->Forward(), glm::vec3(0, 0, 1)), 1.0f, 1e-4f) << "height is ignored";
+
+    player->SetLayerWeight(2, 1.0f);
+    EXPECT_EQ(player->View()->GetLayerWeight(2), 1.0f);
+    player->SetLayerWeight(2, 0.0f, 0.4f);
+    UnitsWorld::Run(12);
+    const float halfway = player->View()->GetLayerWeight(2);
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 1.0f);
+    UnitsWorld::Run(20);
+    EXPECT_EQ(player->View()->GetLayerWeight(2), 0.0f);
+
+    player->View()->SetAnimatorFloat(AnimationFloat::HasStuff, 0.5f);
+    EXPECT_EQ(player->View()->GetLayerWeight(1), 0.5f);
+    EXPECT_EQ(player->View()->AnimationController()->GetFloat("Speed"), 0.0f);
 }
 
 }  // namespace
