@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
-#include "framework/pooling/BaseBehaviour.h"
+#include "framework/ui/BaseUIBehaviour.h"
 #include "game/core/enums/HealthBarType.h"
 
 namespace Engine {
@@ -20,7 +20,7 @@ namespace Game::Scripts {
 
 // A world-space health bar, pooled and driven by a health visual component. A station's bar (Point) shows
 // its repair icon while the station is below full health.
-class HealthBarUI : public GeneralTools::Pooling::BaseBehaviour {
+class HealthBarUI : public Plugins::GeneralTools::Scripts::UI::BaseUIBehaviour {
 public:
     HealthBarType GetHealthBarType() const { return _healthBarType; }
 
