@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -26,10 +30,12 @@ class LoadingScreenTest : public FrontierTest::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-#ifdef __SANITIZE_ADDRESS__
-        // The offscreen GL driver keeps a few allocations past the end of the process (the plain program
-        // with --screenshot reports the same), which the leak checker would count against this test.
-        GTEST_SKIP() << "drawn through GL only in the normal build";
+#if defined(__SANITIZE_ADDRESS__)
+        // The software GL driver keeps allocations of its own until the process ends and unloads itself
+        // first, so they read as leaks that are not ours (the plain program with --screenshot shows the
+        // same). Each test runs in a process of its own: from here on the leak checker ignores what is
+        // allocated.
+        __lsan_disable();
 #endif
         Engine::WindowOptions options;
         options.Hidden = true;
