@@ -18,6 +18,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "framework/model/Models.h"
 #include "game/core/MainGame.h"
 #include "game/core/save/PreferencesAccess.h"
 
@@ -130,6 +131,8 @@ int main(int argc, char** argv) {
     } else {
         result = RunWithGl(options);
     }
+    // The models go before the program's statics (the event bus among them) that they unsubscribe from.
+    GeneralTools::Model::Models::Reset();
     Engine::EngineLoop::Reset();
     return result;
 }
