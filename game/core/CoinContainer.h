@@ -1,11 +1,22 @@
-// Holds only what start-up needs of this container so far: it is registered, started and updated.
 #pragma once
 
-#include "framework/model/BaseModel.h"
+#include "game/core/CoinContainerBase.h"
 
 namespace Game::Scripts {
 
-// The registry of the dropped coins of the level.
-class CoinContainer : public GeneralTools::Model::BaseModel {};
+// The registered container of the level's coins: the coins dropped by killed enemies and camp guards and
+// the coins flying into stations. A pull takes one dropped coin every 50 ms.
+class CoinContainer : public CoinContainerBase {
+public:
+    static constexpr float PULL_DELAY = 0.05f;
+    static constexpr int PRESPAWNED_VIEWS = 100;
+
+    CoinContainer() : CoinContainerBase(PULL_DELAY) {}
+    // Takes the coin settings and pre-creates the coin views in the pool.
+    BaseModel* Init() override;
+
+protected:
+    Engine::Transform* SceneRoot() const override;
+};
 
 }  // namespace Game::Scripts

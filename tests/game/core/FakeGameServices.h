@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/IGameServices.h"
+#include "game/core/interfaces/IInteractablePlayer.h"
+
+namespace Game::Scripts::Testing {
+
+// A player that records what the objects ask of it.
+class FakePlayer : public IInteractablePlayer {
+public:
+    explicit FakePlayer(Engine::Transform* transform) : _transform(transform) {}
+
+    void EnterInteractiveZone(InteractableObjectModel& object) override { InReach.push_back(&object); }
+    void ExitInteractiveZone(InteractableObjectModel& object) override {
+        ++Exits;
+        std::erase(InReach, &object);
+    }
+    MiningToolType ActiveToolType() const override { return Tool; }
+    UnitState State() const override { return PlayerState; }
+    Engine::Transform* Transform() const override { return _transform; }
+    void LookAt(const glm::vec3&, float) override {}
+    void SetLayerWeight(int layer, float weight) override { LayerWeights[layer] = weight; }
+    void PlayAnimation(UnitAnimationType animation) override { Animations.push_back(animation); }
+    void PlayFishingRodAnimation() override { ++RodAnimations; }
+
+    MiningToolType Tool = MiningToolType::Axe;
+    UnitState PlayerState = UnitState::Idle;
+    std::vector<InteractableObjectModel*> InReach;
+    int Exits = 0;
+    std::map<int, float> LayerWeights;
+    std::vector<UnitAnimationType> Animations;
+    int RodAnimations = 0;
+
+private:
+    Engine::Transform* _transform;
+};
+
+// Stock, tool levels and feedback kept in plain fields; the player stands at the origin.
+class FakeGameServices : public IGameServices {
+public:
+    FakeGameServices() {
+        PlayerObject = Engine::SceneObject::Create("Player");
+        Player = std::make_unique<FakePlayer>(PlayerObject->GetTransform());
+    }
+
+    void AddMoney(float amount) override {
+        if (amount > 0) {
+            Money += amount;
+        }
+    }
+    void AddResource(GameParamType type, float amount) override {
+        if (amount > 0) {
+            Stock[type] += amount;
+        }
+    }
+    int ParamLevel(GameParamType type) override {
+        const auto found = Levels.find(type);
+        return found != Levels.end() ? found->second : 1;
+    }
+    IInteractablePlayer* InteractablePlayer() override { return Player.get(); }
+    Engine::Transform* PlayerTransform() override { return PlayerObject->GetTransform(); }
+    Engine::Transform* CoinRoot() override { return nullptr; }
+    Engine::Transform* ResourceRoot() override { return nullptr; }
+    void ShowResourcePopup(GameParamType, int amount, const glm::vec3&) override { Popups.push_back(amount); }
+    void ShowToolHitFx(GameParamType type, const glm::vec3&) override { HitFx.push_back(type); }
+    void PlaySound(GameSoundType sound, float, float) override { Sounds.push_back(sound); }
+    void LightHaptic() override { ++Haptics; }
+
+    Engine::SceneObject* PlayerObject;
+    std::unique_ptr<FakePlayer> Player;
+    float Money = 0;
+    std::map<GameParamType, float> Stock;
+    std::map<GameParamType, int> Levels;
+    std::vector<int> Popups;
+    std::vector<GameParamType> HitFx;
+    std::vector<GameSoundType> Sounds;
+    int Haptics = 0;
+};
+
+}  // namespace Game::Scripts::Testing
