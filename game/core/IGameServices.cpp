@@ -1,17 +1,39 @@
 #include "game/core/IGameServices.h"
 
+#include "framework/model/Models.h"
+#include "game/core/GameData.h"
+#include "game/core/GameModel.h"
+#include "game/core/MainGame.h"
+
 namespace Game::Scripts {
 namespace {
 
-class NoGameServices final : public IGameServices {
+// The running game: the stock and the tool levels of the registered game model's current region, the
+// scene containers of the root behaviour. The player's unit, the overlays, the sounds and the haptics
+// answer here once they are part of the game; until then they are skipped.
+class GameModelServices final : public IGameServices {
 public:
-    void AddMoney(float) override {}
-    void AddResource(GameParamType, float) override {}
-    int ParamLevel(GameParamType) override { return 1; }
+    void AddMoney(float amount) override {
+        if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+            game->AddMoney(amount);
+        }
+    }
+    void AddResource(GameParamType type, float amount) override {
+        if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+            game->AddResource(type, amount);
+        }
+    }
+    int ParamLevel(GameParamType type) override {
+        auto game = GeneralTools::Model::Models::Get<GameModel>();
+        if (!game || !game->CurrentData) {
+            return 1;
+        }
+        return game->CurrentData->GetParam(type, true)->Level();
+    }
     IInteractablePlayer* InteractablePlayer() override { return nullptr; }
     Engine::Transform* PlayerTransform() override { return nullptr; }
-    Engine::Transform* CoinRoot() override { return nullptr; }
-    Engine::Transform* ResourceRoot() override { return nullptr; }
+    Engine::Transform* CoinRoot() override { return MainGame::CoinContainer(); }
+    Engine::Transform* ResourceRoot() override { return MainGame::ResourceContainer(); }
     void ShowResourcePopup(GameParamType, int, const glm::vec3&) override {}
     void ShowToolHitFx(GameParamType, const glm::vec3&) override {}
     void PlaySound(GameSoundType, float, float) override {}
@@ -19,7 +41,7 @@ public:
 };
 
 std::shared_ptr<IGameServices>& Slot() {
-    static std::shared_ptr<IGameServices> slot = std::make_shared<NoGameServices>();
+    static std::shared_ptr<IGameServices> slot = std::make_shared<GameModelServices>();
     return slot;
 }
 
@@ -38,7 +60,7 @@ void GameServices::Install(std::shared_ptr<IGameServices> services) {
 }
 
 void GameServices::Reset() {
-    Slot() = std::make_shared<NoGameServices>();
+    Slot() = std::make_shared<GameModelServices>();
 }
 
 }  // namespace Game::Scripts

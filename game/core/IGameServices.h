@@ -45,13 +45,13 @@ public:
     virtual void LightHaptic() = 0;
 };
 
-// The services in use. Until the game installs its own, a stand-in answers that changes nothing and
-// reports level 1 for every parameter.
+// The services in use: by default the running game (the registered game model and the scene root's
+// containers; without a game model nothing changes and every level reads 1). Tests install their own.
 class GameServices {
 public:
     static IGameServices& Current();
     static void Install(std::shared_ptr<IGameServices> services);
-    // Back to the stand-in (for tests).
+    // Back to the running game's services (for tests).
     static void Reset();
 };
 
