@@ -1,0 +1,28 @@
+#pragma once
+
+#include <tuple>
+
+#include "engine/core/TypeRegistry.h"
+#include "game/core/enums/CollectableItemType.h"
+#include "game/presentation/views/StackItemView.h"
+
+namespace Game::Scripts {
+
+// A fish the fisherman station stacks (pooled by the station).
+class FishView : public StackItemView {
+public:
+    CollectableItemType Type() const override { return _itemType; }
+    void SetPoint(StatusPoint* point) { RecordPoint(point); }
+    // Parks it in the pool.
+    void Destroy() override;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(StackItemView::Fields(),
+                              std::tuple{Engine::Field("_itemType", &FishView::_itemType)});
+    }
+
+private:
+    CollectableItemType _itemType = CollectableItemType::Fish;
+};
+
+}  // namespace Game::Scripts
