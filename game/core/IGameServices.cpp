@@ -4,13 +4,15 @@
 #include "game/core/GameData.h"
 #include "game/core/GameModel.h"
 #include "game/core/MainGame.h"
+#include "game/presentation/views/UnitView.h"
+#include "game/units/UnitModel.h"
 
 namespace Game::Scripts {
 namespace {
 
 // The running game: the stock and the tool levels of the registered game model's current region, the
-// scene containers of the root behaviour. The player's unit, the overlays, the sounds and the haptics
-// answer here once they are part of the game; until then they are skipped.
+// scene containers of the root behaviour, the player's view. The player's mining, the overlays, the sounds
+// and the haptics answer here once they are part of the game; until then they are skipped.
 class GameModelServices final : public IGameServices {
 public:
     void AddMoney(float amount) override {
@@ -31,7 +33,11 @@ public:
         return game->CurrentData->GetParam(type, true)->Level();
     }
     IInteractablePlayer* InteractablePlayer() override { return nullptr; }
-    Engine::Transform* PlayerTransform() override { return nullptr; }
+    Engine::Transform* PlayerTransform() override {
+        auto game = GeneralTools::Model::Models::Get<GameModel>();
+        UnitView* view = game && game->Player() ? game->Player()->View() : nullptr;
+        return view != nullptr ? view->GetTransform() : nullptr;
+    }
     Engine::Transform* CoinRoot() override { return MainGame::CoinContainer(); }
     Engine::Transform* ResourceRoot() override { return MainGame::ResourceContainer(); }
     void ShowResourcePopup(GameParamType, int, const glm::vec3&) override {}
