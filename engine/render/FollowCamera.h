@@ -7,6 +7,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/MathJson.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefJson.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -29,7 +30,8 @@ public:
     void Snap();
 
     static constexpr auto Fields() {
-        return std::tuple{FRONTIER_FIELD(FollowCamera, _offset), FRONTIER_FIELD(FollowCamera, _damping)};
+        return std::tuple{FRONTIER_FIELD(FollowCamera, _follow), FRONTIER_FIELD(FollowCamera, _lookAt),
+                          FRONTIER_FIELD(FollowCamera, _offset), FRONTIER_FIELD(FollowCamera, _damping)};
     }
 
 protected:

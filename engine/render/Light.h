@@ -30,7 +30,7 @@ protected:
 
 private:
     Color _color = Color::FromHex(0xFFF4E0);
-    float _intensity = 1.0f;
+    float _intensity = 0.7f;
 };
 
 }  // namespace Engine

@@ -6,7 +6,7 @@ namespace Engine {
 namespace {
 
 struct Settings {
-    Color Ambient = Color::FromHex(0x8A9BB0);
+    Color Ambient = Color::FromHex(0x6E7F99);
     bool Fog = false;
     Color FogColor = Color::FromHex(0xBFD9E8);
     float FogStart = 30.0f;

@@ -5,8 +5,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefJson.h"
 #include "engine/render/Color.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine {
@@ -43,9 +45,9 @@ public:
     void OnPointerUp(PointerEventData& eventData) override;
 
     static constexpr auto Fields() {
-        return std::tuple{FRONTIER_FIELD(Button, _interactable), FRONTIER_FIELD(Button, _normalColor),
+        return std::tuple{FRONTIER_FIELD(Button, _interactable),     FRONTIER_FIELD(Button, _normalColor),
                           FRONTIER_FIELD(Button, _highlightedColor), FRONTIER_FIELD(Button, _pressedColor),
-                          FRONTIER_FIELD(Button, _disabledColor)};
+                          FRONTIER_FIELD(Button, _disabledColor),    FRONTIER_FIELD(Button, _targetGraphic)};
     }
 
 protected:

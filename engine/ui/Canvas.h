@@ -9,6 +9,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/MathJson.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefJson.h"
 #include "engine/render/Camera.h"
 
 namespace Engine {
@@ -59,10 +60,13 @@ public:
     void FitToScreen();
 
     static constexpr auto Fields() {
-        return std::tuple{
-            FRONTIER_FIELD(Canvas, _renderMode),         FRONTIER_FIELD(Canvas, _planeDistance),
-            FRONTIER_FIELD(Canvas, _sortingOrder),       FRONTIER_FIELD(Canvas, _referenceResolution),
-            FRONTIER_FIELD(Canvas, _matchWidthOrHeight), FRONTIER_FIELD(Canvas, _scaleFactor)};
+        return std::tuple{FRONTIER_FIELD(Canvas, _renderMode),
+                          FRONTIER_FIELD(Canvas, _planeDistance),
+                          FRONTIER_FIELD(Canvas, _sortingOrder),
+                          FRONTIER_FIELD(Canvas, _referenceResolution),
+                          FRONTIER_FIELD(Canvas, _matchWidthOrHeight),
+                          FRONTIER_FIELD(Canvas, _scaleFactor),
+                          Engine::Field("_worldCamera", &Canvas::_camera)};
     }
 
 protected:

@@ -6,7 +6,9 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RefJson.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Engine {
@@ -55,7 +57,8 @@ public:
     static constexpr auto Fields() {
         return std::tuple{FRONTIER_FIELD(Slider, _minValue),  FRONTIER_FIELD(Slider, _maxValue),
                           FRONTIER_FIELD(Slider, _value),     FRONTIER_FIELD(Slider, _wholeNumbers),
-                          FRONTIER_FIELD(Slider, _direction), FRONTIER_FIELD(Slider, _interactable)};
+                          FRONTIER_FIELD(Slider, _direction), FRONTIER_FIELD(Slider, _interactable),
+                          FRONTIER_FIELD(Slider, _fillRect),  FRONTIER_FIELD(Slider, _handleRect)};
     }
 
 protected:

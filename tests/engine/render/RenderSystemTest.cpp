@@ -64,7 +64,9 @@ TEST_F(RenderSystemTest, CameraDrawsOnlyTheLayersOfItsMask) {
 TEST_F(RenderSystemTest, SceneIsLitByTheSunAmbientAndFog) {
     SceneObject* sun = SceneObject::Create("Sun");
     sun->GetTransform()->SetEulerAngles({90, 0, 0});
-    sun->AddComponent<Engine::Light>()->SetColor(Color(1, 0.9f, 0.8f));
+    auto* light = sun->AddComponent<Engine::Light>();
+    light->SetColor(Color(1, 0.9f, 0.8f));
+    light->SetIntensity(0.5f);
     Engine::RenderSettings::SetAmbientLight(Color(0.3f, 0.3f, 0.4f));
     Engine::RenderSettings::SetFog(true);
     Engine::RenderSettings::SetFogDistances(10, 50);
@@ -73,7 +75,7 @@ TEST_F(RenderSystemTest, SceneIsLitByTheSunAmbientAndFog) {
     const Engine::SceneSetup& setup = _renderer.Scenes()[0];
     EXPECT_NEAR(setup.LightDirection.y, -1.0f, 1e-5f)
         << "pitched down 90 degrees, the sun shines straight down";
-    EXPECT_EQ(setup.LightColor, Color(1, 0.9f, 0.8f));
+    EXPECT_EQ(setup.LightColor, Color(0.5f, 0.45f, 0.4f)) << "colour times intensity";
     EXPECT_EQ(setup.Ambient, Color(0.3f, 0.3f, 0.4f));
     EXPECT_TRUE(setup.Fog);
     EXPECT_EQ(setup.FogEnd, 50.0f);
