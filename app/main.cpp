@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "app/TestScene.h"
-#include "engine/assets/Templates.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -19,8 +17,8 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "framework/model/Models.h"
-#include "game/core/MainGame.h"
 #include "game/core/save/PreferencesAccess.h"
+#include "game/presentation/scene/GameScene.h"
 
 namespace {
 
@@ -121,10 +119,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Game::Scripts::SetPreferences(std::make_shared<Engine::PreferencesFile>(options.PreferencesFolder));
-    Game::Scripts::MainGame::CreateSceneRoot();
-    // The screen UI: the window registry's root with the scene's windows, the loading window among them.
-    Engine::Templates::Instantiate("UI/GameUI", nullptr);
-    Frontier::TestScene::Build();
+    Game::Scripts::GameScene::Build();
     int result = 0;
     if (options.Headless && options.Screenshot.empty()) {
         result = RunHeadless(options.Frames < 0 ? 60 : options.Frames);

@@ -24,6 +24,8 @@ std::shared_ptr<Material> Make(std::string_view name, const Json& definitions) {
     auto material = std::make_shared<Material>(std::string(name));
     const auto it = definitions.find(std::string(name));
     if (it == definitions.end()) {
+        // A name the sheet lacks draws plain white: almost always a typo in a template.
+        Log::Warning("No material named {0}", std::string(name));
         return material;
     }
     try {

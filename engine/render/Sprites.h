@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-// The game's sprites by name ("coin", "panel", "button_green"), read on first use from the sprite sheets
+// The game's sprites by name ("Soft", "panel", "button_green"), read on first use from the sprite sheets
 // that the asset build makes: the index "Sprites/Sprites.json" lists each sheet's PNG and its sprites'
 // rectangles, pivots and borders.
 class Sprites {

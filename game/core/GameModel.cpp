@@ -11,6 +11,8 @@
 #include "game/core/UnitGroups.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/presentation/tutorial/TutorialModel.h"
+#include "game/presentation/views/MapView.h"
+#include "game/units/UnitModel.h"
 #include "game/world/BasePointContainer.h"
 #include "game/world/InteractableObjectContainer.h"
 
@@ -238,6 +240,7 @@ void GameModel::StartGame() {
     if (_map) {
         _map->InitBehaviors();
     }
+    PlacePlayerAtSpawn();
     InputOn();
     ++_fakeLevelId;
     if (!Flags.Has(GameFlag::FirstSession)) {
@@ -245,6 +248,21 @@ void GameModel::StartGame() {
     }
     AppEventsProvider::TriggerEvent(GameEvents::GameStart, {});
     AppEventsProvider::TriggerEvent(GameEvents::LevelStart, {region, _fakeLevelId});
+}
+
+void GameModel::PlacePlayerAtSpawn() {
+    if (!_player) {
+        return;
+    }
+    MapView* view = _map ? _map->View() : nullptr;
+    if (Engine::Transform* spawn = view != nullptr ? view->PlayerSpawnPoint() : nullptr) {
+        _player->SetPosition(spawn->Position());
+    }
+    _player->Respawn();
+    // The camera starts on the player instead of gliding there from wherever it stood.
+    if (auto* camera = GameCamera::Instance(); camera != nullptr && camera->FollowCamera() != nullptr) {
+        camera->FollowCamera()->Snap();
+    }
 }
 
 void GameModel::CheckTutorial() {

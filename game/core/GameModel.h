@@ -127,6 +127,8 @@ private:
     void CheckStartedSession();
     void IncPlayTime(float deltaTime);
     void StartGame();
+    // The player stands at the map's spawn point, alive and at full health.
+    void PlacePlayerAtSpawn();
     void CheckTutorial();
     Engine::Transform* FxParent() const;
     void ScheduleFxRemoval();

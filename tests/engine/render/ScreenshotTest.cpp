@@ -111,7 +111,7 @@ protected:
         auto* text = label->AddComponent<Engine::RichText>();
         text->SetFontSize(40);
         text->SetColor(Color::White());
-        text->SetText("Coins <sprite name=coin><br><size=30><color=#FFE070>Дерево</color></size>");
+        text->SetText("Coins <sprite name=Soft><br><size=30><color=#FFE070>Дерево</color></size>");
         return text;
     }
 

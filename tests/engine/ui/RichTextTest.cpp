@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ParseCase{"Plain", "Wood 5", U"Wood 5"},
                       ParseCase{"SizeAndColour", "<size=30>A</size><color=#FF0000>B</color>", U"AB"},
                       ParseCase{"BreakTagAndNewline", "A<br>B\nC", U"A\nB\nC"},
-                      ParseCase{"Sprite", "x<sprite name=coin>y<sprite name=\"wood\">", U"x#y#"},
+                      ParseCase{"Sprite", "x<sprite name=Soft>y<sprite name=\"Wood\">", U"x#y#"},
                       ParseCase{"UnknownTagIsText", "<b>bold</b>", U"<b>bold</b>"},
                       ParseCase{"BadColourIsText", "<color=nope>x", U"<color=nope>x"},
                       ParseCase{"UnclosedBracket", "a < b", U"a < b"},
@@ -89,7 +89,7 @@ TEST_F(RichTextTest, WrapsAtTheRectangleWidth) {
 }
 
 TEST_F(RichTextTest, BreakTagsMakeLinesAndSpritesCountAsCharacters) {
-    RichText* label = Label("Coins <sprite name=coin><br>10");
+    RichText* label = Label("Coins <sprite name=Soft><br>10");
     EXPECT_EQ(label->Layout().Lines().size(), 2u);
     EXPECT_EQ(label->CharacterCount(), 9);
 }

@@ -109,7 +109,7 @@ TEST_F(WidgetTest, SlicedImageKeepsItsBordersUnstretched) {
 }
 
 TEST_F(WidgetTest, SpritePixelsAreReadable) {
-    const auto coin = Engine::Sprites::Get("coin");
+    const auto coin = Engine::Sprites::Get("Soft");
     ASSERT_NE(coin, nullptr);
     ASSERT_TRUE(coin->Texture->IsReadable());
     const int x = static_cast<int>(coin->Rect.x);
