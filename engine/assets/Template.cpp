@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/assets/Templates.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefJson.h"
@@ -140,6 +141,10 @@ struct Template::Built {
         Component* Made;
         const ComponentEntry* Entry;
         const Node* Owner;
+        // The object that the root of the component's own template became: its references resolve there.
+        SceneObject* Root;
+        // The component's own template, for messages.
+        const Template* Source;
     };
     std::vector<Pending> Components;
 };
@@ -152,11 +157,14 @@ std::shared_ptr<const Template> Template::Parse(const Json& json, std::string fi
 }
 
 Template::Node Template::ParseNode(const Json& json, const std::string& parentPath, const std::string& file) {
-    Node node;
     if (!json.is_object()) {
         Fail(file, JoinPath(parentPath, "?"),
              "an object must be a JSON object, found " + std::string(json.type_name()));
     }
+    if (json.contains("template")) {
+        return ParseIncluding(json, parentPath, file);
+    }
+    Node node;
     ReadKey(json, "name", node.Name, file, JoinPath(parentPath, "?"));
     if (node.Name.empty()) {
         node.Name = "Object";
@@ -173,17 +181,7 @@ Template::Node Template::ParseNode(const Json& json, const std::string& parentPa
         Fail(file, path, "layer must be 0 to 31, found " + std::to_string(node.Layer));
     }
     ReadKey(json, "tag", node.Tag, file, path);
-    if (const auto it = json.find("transform"); it != json.end()) {
-        if (!it->is_object()) {
-            Fail(file, path, "transform must be an object");
-        }
-        CheckKeys(*it, {"position", "rotation", "scale"}, file, path + " transform");
-        glm::vec3 euler{0.0f};
-        ReadKey(*it, "position", node.Position, file, path + " transform");
-        ReadKey(*it, "rotation", euler, file, path + " transform");
-        ReadKey(*it, "scale", node.Scale, file, path + " transform");
-        node.Rotation = QuaternionFromEuler(euler);
-    }
+    ParseTransform(json, node, file);
     if (const auto it = json.find("components"); it != json.end()) {
         if (!it->is_array()) {
             Fail(file, path, "components must be an array");
@@ -221,8 +219,68 @@ Template::Node Template::ParseNode(const Json& json, const std::string& parentPa
     return node;
 }
 
+// {"template": "Objects/SmallWood", "name": ..., "active": ..., "transform": {...}}: the included tree in
+// this node's place. Its name is the node's name when one is given, else the included root's.
+Template::Node Template::ParseIncluding(const Json& json, const std::string& parentPath,
+                                        const std::string& file) {
+    Node node;
+    const Json& included = json["template"];
+    if (!included.is_string()) {
+        Fail(file, JoinPath(parentPath, "?"), "template must be a template name text");
+    }
+    const std::string includedName = included.get<std::string>();
+    ReadKey(json, "name", node.Name, file, JoinPath(parentPath, "?"));
+    // Until the included root's name is known, the last part of the template's name stands for it.
+    const std::string shownName =
+        node.Name.empty() ? includedName.substr(includedName.find_last_of('/') + 1) : node.Name;
+    node.Path = JoinPath(parentPath, shownName);
+    if (node.Name.find_first_of("/:") != std::string::npos) {
+        Fail(file, node.Path, "an object name may not contain '/' or ':'");
+    }
+    if (json.contains("components") || json.contains("children")) {
+        Fail(file, node.Path, "an object that includes a template may not have components or children");
+    }
+    CheckKeys(json, {"template", "name", "active", "transform"}, file, node.Path);
+    try {
+        node.Included = Templates::FindIncluded(includedName);
+    } catch (const DataError& error) {
+        Fail(file, node.Path, error.what());
+    }
+    if (node.Name.empty()) {
+        node.Name = node.Included->RootName();
+        node.Path = JoinPath(parentPath, node.Name);
+    }
+    node.HasActive = json.contains("active");
+    ReadKey(json, "active", node.Active, file, node.Path);
+    ParseTransform(json, node, file);
+    return node;
+}
+
+void Template::ParseTransform(const Json& json, Node& node, const std::string& file) {
+    const auto it = json.find("transform");
+    if (it == json.end()) {
+        return;
+    }
+    const std::string where = node.Path + " transform";
+    if (!it->is_object()) {
+        Fail(file, node.Path, "transform must be an object");
+    }
+    CheckKeys(*it, {"position", "rotation", "scale"}, file, where);
+    glm::vec3 euler{0.0f};
+    ReadKey(*it, "position", node.Position, file, where);
+    ReadKey(*it, "rotation", euler, file, where);
+    ReadKey(*it, "scale", node.Scale, file, where);
+    node.Rotation = QuaternionFromEuler(euler);
+    node.HasPosition = it->contains("position");
+    node.HasRotation = it->contains("rotation");
+    node.HasScale = it->contains("scale");
+}
+
 size_t Template::ObjectCount() const {
     auto count = [](auto& self, const Node& node) -> size_t {
+        if (node.Included) {
+            return node.Included->ObjectCount();
+        }
         size_t total = 1;
         for (const auto& child : node.Children) {
             total += self(self, child);
@@ -246,8 +304,8 @@ SceneObject* Template::Build(Transform* parent, bool asAsset) const {
     SceneObject* root =
         asAsset ? SceneObject::CreateAsset(_root.Name) : SceneObject::Create(_root.Name, parent);
     Built built;
-    BuildNode(_root, *root, built);
-    if (!ReadFields(*root, built)) {
+    BuildNode(_root, *root, *root, built);
+    if (!ReadFields(built)) {
         Scene::DestroyImmediate(root);
         scene.ResumeLifecycle(nullptr);
         return nullptr;
@@ -256,27 +314,32 @@ SceneObject* Template::Build(Transform* parent, bool asAsset) const {
     return root;
 }
 
-bool Template::ReadFields(SceneObject& root, const Built& built) const {
+bool Template::ReadFields(const Built& built) {
     // Fields come last, so that references may point anywhere in the finished tree.
-    PathContext context(root);
-    ReferenceScope scope(context);
     const auto& types = TypeRegistry::All();
     for (const auto& pending : built.Components) {
         if (pending.Entry->Fields.is_null()) {
             continue;
         }
+        PathContext context(*pending.Root);
+        ReferenceScope scope(context);
         const auto& type = types[pending.Entry->TypeIndex];
         try {
             type.Read(pending.Entry->Fields, *pending.Made);
         } catch (const DataError& error) {
-            Log::Error("{0}: {1}: {2}: {3}", _file, pending.Owner->Path, type.Name, error.what());
+            Log::Error("{0}: {1}: {2}: {3}", pending.Source->_file, pending.Owner->Path, type.Name,
+                       error.what());
             return false;
         }
     }
     return true;
 }
 
-void Template::BuildNode(const Node& node, SceneObject& object, Built& built) const {
+void Template::BuildNode(const Node& node, SceneObject& object, SceneObject& root, Built& built) const {
+    if (node.Included) {
+        BuildIncluded(node, object, built);
+        return;
+    }
     object.SetActive(node.Active);
     object.SetLayer(node.Layer);
     object.SetTag(node.Tag);
@@ -292,10 +355,29 @@ void Template::BuildNode(const Node& node, SceneObject& object, Built& built) co
                 behaviour->SetEnabled(false);
             }
         }
-        built.Components.push_back({made, &entry, &node});
+        built.Components.push_back({made, &entry, &node, &root, this});
     }
     for (const auto& child : node.Children) {
-        BuildNode(child, *SceneObject::Create(child.Name, transform), built);
+        BuildNode(child, *SceneObject::Create(child.Name, transform), root, built);
+    }
+}
+
+void Template::BuildIncluded(const Node& node, SceneObject& object, Built& built) {
+    const Template& included = *node.Included;
+    // The included tree's own references resolve against the object its root became.
+    included.BuildNode(included._root, object, object, built);
+    if (node.HasActive) {
+        object.SetActive(node.Active);
+    }
+    Transform* transform = object.GetTransform();
+    if (node.HasPosition) {
+        transform->SetLocalPosition(node.Position);
+    }
+    if (node.HasRotation) {
+        transform->SetLocalRotation(node.Rotation);
+    }
+    if (node.HasScale) {
+        transform->SetLocalScale(node.Scale);
     }
 }
 

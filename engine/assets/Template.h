@@ -18,15 +18,17 @@ class Transform;
 // One template: an object tree read from a JSON file (see docs/architecture.md, "Templates"). Parsing
 // checks the tree's shape and its component types once; instantiating builds a fresh copy of the tree
 // with the scene's lifecycle suspended, so every field and in-tree reference is in place before the first
-// Awake.
+// Awake. A node may stand for another template ("template": "Objects/SmallWood"): that template's tree is
+// built in its place.
 class Template {
 public:
-    // Reads a tree. Throws DataError whose text names the file and the object path ("Coin/Body").
+    // Reads a tree; the templates that its nodes include are found through Templates (the asset folder).
+    // Throws DataError whose text names the file and the object path ("Coin/Body").
     static std::shared_ptr<const Template> Parse(const Json& json, std::string file);
 
     const std::string& File() const { return _file; }
     const std::string& RootName() const { return _root.Name; }
-    // The number of objects in the tree.
+    // The number of objects in the tree, those of included templates counted.
     size_t ObjectCount() const;
 
     // Builds the tree under parent (null: the top level of the scene). Returns the root, or null when a
@@ -53,13 +55,25 @@ private:
         glm::vec3 Scale{1.0f};
         std::vector<ComponentEntry> Components;
         std::vector<Node> Children;
+        // Set for a node that includes another template: that tree is built in the node's place, then the
+        // node's own active flag and the placement keys it gives apply (the name always does).
+        std::shared_ptr<const Template> Included;
+        bool HasActive = false;
+        bool HasPosition = false;
+        bool HasRotation = false;
+        bool HasScale = false;
     };
     struct Built;
 
     static Node ParseNode(const Json& json, const std::string& path, const std::string& file);
+    static Node ParseIncluding(const Json& json, const std::string& parentPath, const std::string& file);
+    static void ParseTransform(const Json& json, Node& node, const std::string& file);
     SceneObject* Build(Transform* parent, bool asAsset) const;
-    void BuildNode(const Node& node, SceneObject& object, Built& built) const;
-    bool ReadFields(SceneObject& root, const Built& built) const;
+    // Builds node (of this template) into object; root is the object that this template's root became,
+    // against which its references resolve.
+    void BuildNode(const Node& node, SceneObject& object, SceneObject& root, Built& built) const;
+    static void BuildIncluded(const Node& node, SceneObject& object, Built& built);
+    static bool ReadFields(const Built& built);
 
     std::string _file;
     Node _root;

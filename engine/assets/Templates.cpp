@@ -1,5 +1,6 @@
 #include "engine/assets/Templates.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,20 @@ namespace {
 struct Cache {
     std::map<std::string, std::shared_ptr<const Template>, std::less<>> Parsed;
     std::map<std::string, Ref<SceneObject>, std::less<>> Assets;
+    // The templates being parsed, outermost first: one that includes another is read while the other is.
+    std::vector<std::string> Reading;
+};
+
+// Keeps a name on the reading list while its template is parsed.
+class ReadingGuard {
+public:
+    ReadingGuard(Cache& cache, std::string_view name) : _cache(cache) { _cache.Reading.emplace_back(name); }
+    ~ReadingGuard() { _cache.Reading.pop_back(); }
+    ReadingGuard(const ReadingGuard&) = delete;
+    ReadingGuard& operator=(const ReadingGuard&) = delete;
+
+private:
+    Cache& _cache;
 };
 
 Cache& TheCache() {
@@ -117,6 +132,7 @@ std::shared_ptr<const Template> Templates::Find(std::string_view name) {
         return nullptr;
     }
     try {
+        ReadingGuard reading(cache, name);
         auto parsed = Template::Parse(*json, file);
         cache.Parsed.emplace(std::string(name), parsed);
         return parsed;
@@ -124,6 +140,27 @@ std::shared_ptr<const Template> Templates::Find(std::string_view name) {
         Log::Error("{0}", error.what());
         return nullptr;
     }
+}
+
+std::shared_ptr<const Template> Templates::FindIncluded(std::string_view name) {
+    const std::vector<std::string>& reading = TheCache().Reading;
+    const auto first = std::find(reading.begin(), reading.end(), name);
+    if (first != reading.end()) {
+        std::string chain;
+        for (auto it = first; it != reading.end(); ++it) {
+            chain += *it + " -> ";
+        }
+        throw DataError("template \"" + std::string(name) + "\" includes itself (" + chain +
+                        std::string(name) + ")");
+    }
+    if (!Resources::Exists(name)) {
+        throw DataError("no template \"" + std::string(name) + "\"");
+    }
+    auto found = Find(name);
+    if (!found) {
+        throw DataError("template \"" + std::string(name) + "\" does not load");
+    }
+    return found;
 }
 
 SceneObject* Templates::Instantiate(std::string_view name, Transform* parent) {

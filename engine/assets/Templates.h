@@ -17,6 +17,10 @@ public:
     // The parsed template; kept after the first load. Null, with an error naming the file, when the asset
     // is missing or malformed.
     static std::shared_ptr<const Template> Find(std::string_view name);
+    // The template that a node of another one includes ("template": name). Throws DataError when there is
+    // no such template, when it does not load (Find has reported why) or when it is being read further up,
+    // that is when a template would include itself.
+    static std::shared_ptr<const Template> FindIncluded(std::string_view name);
 
     // A new copy of the template under parent (null: the top level of the scene), or null.
     static SceneObject* Instantiate(std::string_view name, Transform* parent);

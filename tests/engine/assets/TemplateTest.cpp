@@ -281,4 +281,118 @@ TEST_F(TemplateTest, MissingOrMalformedFilesAreReportedByName) {
         << capture.Entries().back().Message;
 }
 
+// ---- Included templates ----
+
+class IncludedTemplateTest : public TemplateTest {
+protected:
+    void SetUp() override { Engine::Resources::SetRoot(FRONTIER_SOURCE_DIR "/tests/data/templates"); }
+
+    static SceneObject* Child(SceneObject* root, const char* path) {
+        Engine::Transform* found = root->GetTransform()->Find(path);
+        return found != nullptr ? found->Owner() : nullptr;
+    }
+};
+
+// "Test/Grove" includes "Test/Tree" three times: renamed and moved, switched on and rescaled, and as it is.
+TEST_F(IncludedTemplateTest, IncludedTreeIsBuiltInPlaceWithTheNodesOwnNameActiveFlagAndPlacement) {
+    const auto grove = Templates::Find("Test/Grove");
+    ASSERT_NE(grove, nullptr);
+    EXPECT_EQ(grove->ObjectCount(), 7u);
+    SceneObject* root = grove->Instantiate(nullptr);
+    ASSERT_NE(root, nullptr);
+
+    SceneObject* left = Child(root, "Left");
+    SceneObject* right = Child(root, "Right");
+    SceneObject* plain = Child(root, "Tree");
+    ASSERT_TRUE(left && right && plain);
+    EXPECT_FALSE(left->ActiveSelf()) << "without its own flag the included root's flag holds";
+    EXPECT_TRUE(right->ActiveSelf());
+    EXPECT_EQ(left->Layer(), 3u) << "what the node does not set stays the included root's";
+    EXPECT_EQ(left->GetTransform()->LocalPosition(), glm::vec3(1, 0, 0));
+    EXPECT_EQ(left->GetTransform()->LocalScale(), glm::vec3(2, 2, 2))
+        << "only the transform keys given apply";
+    EXPECT_EQ(right->GetTransform()->LocalPosition(), glm::vec3(0, 5, 0));
+    EXPECT_EQ(right->GetTransform()->LocalScale(), glm::vec3(1, 1, 1));
+    EXPECT_EQ(plain->GetTransform()->LocalPosition(), glm::vec3(0, 5, 0));
+
+    for (SceneObject* tree : {left, right, plain}) {
+        auto* probe = tree->GetComponent<TplProbe>();
+        ASSERT_NE(probe, nullptr) << tree->Name();
+        EXPECT_EQ(probe->Value, 3);
+        EXPECT_EQ(probe->Target.Get(), Child(tree, "Crown")) << "an included tree's references are its own";
+        EXPECT_EQ(probe->Peer.Get(), probe);
+        EXPECT_NE(Child(tree, "Crown")->GetComponent<TplOther>(), nullptr);
+    }
+    auto* outer = root->GetComponent<TplProbe>();
+    EXPECT_EQ(outer->Target.Get(), Child(root, "Left/Crown")) << "outer references reach into included trees";
+    EXPECT_EQ(outer->Peer.Get(), right->GetComponent<TplProbe>());
+    EXPECT_EQ(outer->Points[0].Get(), right->GetTransform());
+    EXPECT_EQ(outer->Points[1].Get(), Child(root, "Tree/Crown")->GetTransform());
+    EXPECT_TRUE(right->GetComponent<TplProbe>()->TargetSetAtAwake);
+}
+
+// The map is kept as an asset and placed by copying it, so copies of included trees must keep their
+// references inside the copy.
+TEST_F(IncludedTemplateTest, CopiesOfAnAssetWithIncludedTreesPointIntoTheCopy) {
+    SceneObject* asset = Templates::LoadAsset("Test/Grove");
+    ASSERT_NE(asset, nullptr);
+    SceneObject* copy = Templates::Copy(*asset, nullptr);
+    ASSERT_NE(copy, nullptr);
+    SceneObject* right = Child(copy, "Right");
+    EXPECT_EQ(right->GetComponent<TplProbe>()->Target.Get(), Child(copy, "Right/Crown"));
+    EXPECT_EQ(copy->GetComponent<TplProbe>()->Target.Get(), Child(copy, "Left/Crown"));
+    EXPECT_TRUE(right->GetComponent<TplProbe>()->Woke);
+    EXPECT_FALSE(Child(copy, "Left")->GetComponent<TplProbe>()->Woke) << "the included root stays inactive";
+}
+
+struct BadInclude {
+    const char* Name;
+    // A template text (parsed as "Test/Bad.json") or the name of a template file of tests/data/templates.
+    const char* Source;
+    const char* Expected;
+};
+
+class IncludeErrorTest : public IncludedTemplateTest, public ::testing::WithParamInterface<BadInclude> {};
+
+TEST_P(IncludeErrorTest, NamesFileAndObjectPath) {
+    const BadInclude& row = GetParam();
+    LogCapture capture;
+    std::string messages;
+    if (row.Source[0] == '{') {
+        messages = ErrorOf(row.Source);
+    } else {
+        EXPECT_EQ(Templates::Instantiate(row.Source, nullptr), nullptr);
+    }
+    // An error inside an included template is reported for that file, then for each one including it.
+    for (const auto& entry : capture.Entries()) {
+        messages += "\n" + entry.Message;
+    }
+    EXPECT_NE(messages.find(row.Expected), std::string::npos) << messages;
+    EXPECT_TRUE(Engine::Scene::Active().Roots().empty()) << "a failed build leaves nothing behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IncludeErrorTest,
+    ::testing::Values(
+        BadInclude{"Missing", R"({"name": "R", "children": [{"template": "Test/Nowhere", "name": "T"}]})",
+                   "Test/Bad.json: R/T: no template \"Test/Nowhere\""},
+        BadInclude{"IncludesItself", "Test/Self",
+                   "Self.json: Self/Self: template \"Test/Self\" includes itself (Test/Self -> Test/Self)"},
+        BadInclude{"IncludesItselfThroughAnother", "Test/LoopA",
+                   "LoopB.json: LoopB/Inner/LoopA: template \"Test/LoopA\" includes itself "
+                   "(Test/LoopA -> Test/LoopB -> Test/LoopA)"},
+        BadInclude{"AlsoComponents",
+                   R"({"name": "R", "children": [{"template": "Test/Tree", "components": []}]})",
+                   "Test/Bad.json: R/Tree: an object that includes a template may not have components"},
+        BadInclude{
+            "AlsoChildren",
+            R"({"name": "R", "children": [{"template": "Test/Tree", "name": "T", "children": []}]})",
+            "Test/Bad.json: R/T: an object that includes a template may not have components or children"},
+        BadInclude{"OtherKey",
+                   R"({"name": "R", "children": [{"template": "Test/Tree", "name": "T", "tag": "X"}]})",
+                   "Test/Bad.json: R/T: unknown key \"tag\""},
+        BadInclude{"NameNotText", R"({"name": "R", "children": [{"template": 5}]})",
+                   "Test/Bad.json: R/?: template must be a template name text"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 }  // namespace
