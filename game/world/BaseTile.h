@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/model/ViewWithModel.h"
 #include "game/core/balance/Color32.h"
+#include "game/presentation/views/BaseInteractableObject.h"
 #include "game/presentation/views/InteractiveView.h"
 #include "game/world/TileData.h"
 
@@ -55,8 +56,9 @@ public:
     InteractiveView* GetInteractiveView() const { return _interactiveView.Get(); }
     Engine::SceneObject* TileObject() const { return _tileObject.Get(); }
     Engine::Collider* LockCollider() const { return _lockCollider.Get(); }
-    // The objects that stand on the tile; their models are made when the tile opens.
-    const std::vector<Engine::Ref<Engine::SceneObject>>& InteractableObjects() const {
+    // The views of the objects that stand on the tile, inactive ones included; their models are made when
+    // the tile opens. An entry reads null once its view is gone.
+    const std::vector<Engine::Ref<BaseInteractableObject>>& InteractableObjects() const {
         return _interactableObjects;
     }
 
@@ -86,7 +88,7 @@ private:
     // The name of the dimmed material.
     std::string _disableMaterial = "GroundLocked";
     std::shared_ptr<TileData> _data = std::make_shared<TileData>();
-    std::vector<Engine::Ref<Engine::SceneObject>> _interactableObjects;
+    std::vector<Engine::Ref<BaseInteractableObject>> _interactableObjects;
 };
 
 }  // namespace Game::Scripts

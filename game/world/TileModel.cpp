@@ -2,8 +2,11 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "framework/model/Models.h"
 #include "game/presentation/views/InteractiveView.h"
+#include "game/world/InteractableObjectContainer.h"
 #include "game/world/ResourceSpendComponent.h"
 #include "game/world/TileWorld.h"
 
@@ -146,7 +149,26 @@ void TileModel::OnClosed() {
 }
 
 void TileModel::TryInitInteractableObjects() {
-    // The objects standing on the tile get their models from the object container once it exists.
+    BaseTile* view = View();
+    if (view == nullptr || view->InteractableObjects().empty()) {
+        return;
+    }
+    const auto container = GeneralTools::Model::Models::Get<InteractableObjectContainer>();
+    if (!container) {
+        Engine::Log::Warning("Tile {0} opened without an object container: its objects stay closed", _id);
+        return;
+    }
+    const auto& listed = view->InteractableObjects();
+    std::vector<BaseInteractableObject*> views;
+    views.reserve(listed.size());
+    for (size_t i = 0; i < listed.size(); ++i) {
+        if (BaseInteractableObject* object = listed[i].Get()) {
+            views.push_back(object);
+        } else {
+            Engine::Log::Error("Tile {0}: object {1} of its list has no view and is left out", _id, i);
+        }
+    }
+    container->InitViews(views);
 }
 
 void TileModel::AddComponents() {

@@ -1,5 +1,6 @@
 // The map build: compiles every region source data/maps/*.map into its map template <out>/<name>.json.
-// Usage: frontier_map_compile <source folder> <output folder>
+// Usage: frontier_map_compile <source folder> <output folder> [<templates folder>]
+// With a templates folder (data/templates), every placed object's template must be there.
 // Any error in any source is reported with its file and line, nothing is written, and the exit code is 1.
 #include <algorithm>
 #include <filesystem>
@@ -31,12 +32,13 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: frontier_map_compile <source folder> <output folder>\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: frontier_map_compile <source folder> <output folder> [<templates folder>]\n";
         return 2;
     }
     const std::filesystem::path sourceDir = argv[1];
     const std::filesystem::path outputDir = argv[2];
+    const std::filesystem::path templatesDir = argc == 4 ? argv[3] : "";
     std::vector<std::filesystem::path> sources;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(sourceDir, error)) {
@@ -60,7 +62,12 @@ int main(int argc, char** argv) {
             continue;
         }
         try {
-            const auto json = Game::Scripts::MapCompiler::Compile(text, source.filename().string());
+            using Game::Scripts::MapCompiler;
+            const auto parsed = MapCompiler::Parse(text, source.filename().string());
+            if (!templatesDir.empty()) {
+                MapCompiler::CheckObjectTemplates(parsed, templatesDir);
+            }
+            const auto json = MapCompiler::Emit(parsed);
             compiled.push_back({outputDir / (source.stem().string() + ".json"), json.dump(1, '\t')});
         } catch (const std::exception& exception) {
             std::cerr << exception.what() << "\n";

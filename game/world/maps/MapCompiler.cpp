@@ -211,6 +211,10 @@ private:
                 type == InteractableObjectType::None) {
                 Fail(_file, _line, "object <tile> <dx> <dz> <InteractableObjectType>");
             }
+            // An object is its type's template as it is: there is nothing to carry settings.
+            if (!placement.Settings.empty()) {
+                Fail(_file, _line, "object takes no name=value settings");
+            }
         } else if (placement.Kind == "station") {
             PointType type{};
             int id = 0;
@@ -339,6 +343,9 @@ Json Label(const std::string& name, const Json& position) {
     return label;
 }
 
+// Metres; as tall as a tile's lock.
+constexpr float EDGE_HEIGHT = 2.0f;
+
 // The emitter of one compiled map. World placement: the grid's centre is the map's origin, columns run
 // east (+x), rows run south (-z).
 class Emitter {
@@ -355,6 +362,7 @@ public:
             AddChild(tiles, EmitTile(tile));
         }
         AddChild(root, std::move(tiles));
+        AddChild(root, EmitEdge());
 
         Json points = Object(MapCompiler::POINTS);
         points["children"] = Json::array();
@@ -399,10 +407,71 @@ public:
 private:
     std::pair<float, float> TileCentre(int id) const {
         const MapTileSource& tile = _source.Tiles[static_cast<size_t>(id)];
-        const float x =
-            (static_cast<float>(tile.Column) - (static_cast<float>(_source.Columns) - 1.0f) / 2.0f);
-        const float z = ((static_cast<float>(_source.Rows) - 1.0f) / 2.0f - static_cast<float>(tile.Row));
+        return CellCentre(static_cast<float>(tile.Column), static_cast<float>(tile.Row));
+    }
+
+    // The world centre of a grid cell (which may lie outside the grid).
+    std::pair<float, float> CellCentre(float column, float row) const {
+        const float x = column - (static_cast<float>(_source.Columns) - 1.0f) / 2.0f;
+        const float z = (static_cast<float>(_source.Rows) - 1.0f) / 2.0f - row;
         return {x * _source.Cell, z * _source.Cell};
+    }
+
+    // Solid walls on every cell without ground, the grid's outer ring included, so that nothing walks off
+    // the map. Runs of free cells in a row make one box, and a box grows down over the rows below it while
+    // they have the same run.
+    Json EmitEdge() const {
+        const int columns = _source.Columns;
+        const int rows = _source.Rows;
+        std::vector<std::vector<bool>> ground(static_cast<size_t>(rows), std::vector<bool>(columns, false));
+        for (const MapTileSource& tile : _source.Tiles) {
+            ground[static_cast<size_t>(tile.Row)][static_cast<size_t>(tile.Column)] = true;
+        }
+        const auto free = [&](int column, int row) {
+            return row < 0 || row >= rows || column < 0 || column >= columns ||
+                   !ground[static_cast<size_t>(row)][static_cast<size_t>(column)];
+        };
+        struct Box {
+            int First, Last, Top, Bottom;
+        };
+        std::vector<Box> boxes;
+        std::vector<size_t> open;  // boxes that reached the row above
+        for (int row = -1; row <= rows; ++row) {
+            std::vector<size_t> reached;
+            for (int column = -1; column <= columns; ++column) {
+                if (!free(column, row)) {
+                    continue;
+                }
+                const int first = column;
+                while (column + 1 <= columns && free(column + 1, row)) {
+                    ++column;
+                }
+                const auto above = std::find_if(open.begin(), open.end(), [&](size_t index) {
+                    return boxes[index].First == first && boxes[index].Last == column;
+                });
+                if (above != open.end()) {
+                    boxes[*above].Bottom = row;
+                    reached.push_back(*above);
+                } else {
+                    boxes.push_back({first, column, row, row});
+                    reached.push_back(boxes.size() - 1);
+                }
+            }
+            open = std::move(reached);
+        }
+
+        Json edge = Object(MapCompiler::EDGE);
+        const float cell = _source.Cell;
+        for (const Box& box : boxes) {
+            const auto [x, z] = CellCentre(static_cast<float>(box.First + box.Last) / 2.0f,
+                                           static_cast<float>(box.Top + box.Bottom) / 2.0f);
+            const float width = static_cast<float>(box.Last - box.First + 1) * cell;
+            const float depth = static_cast<float>(box.Bottom - box.Top + 1) * cell;
+            AddComponent(
+                edge, "Engine::BoxCollider",
+                Json{{"_size", Vec3(width, EDGE_HEIGHT, depth)}, {"_center", Vec3(x, EDGE_HEIGHT / 2, z)}});
+        }
+        return edge;
     }
 
     Json WorldOf(const MapPlacementSource& placement, float y) const {
@@ -490,41 +559,12 @@ private:
         return fields;
     }
 
-    static std::pair<std::string, std::string> LookOf(InteractableObjectType type) {
-        switch (type) {
-            case InteractableObjectType::SmallWood:
-            case InteractableObjectType::MiddleWood:
-                return {"Tree", "Tree"};
-            case InteractableObjectType::BigWood:
-                return {"PineTree", "Tree"};
-            case InteractableObjectType::SmallStone:
-            case InteractableObjectType::MiddleStone:
-            case InteractableObjectType::BigStone:
-                return {"Rock", "Stone"};
-            case InteractableObjectType::SmallIron:
-            case InteractableObjectType::MiddleIron:
-            case InteractableObjectType::BigIron:
-                return {"Rock", "Iron"};
-            case InteractableObjectType::Fish:
-            case InteractableObjectType::NightFish:
-                return {"Cylinder", "Water"};
-            default:
-                return {"Sphere", "Spawner"};
-        }
-    }
-
-    // An object that stands on its tile; its model and behaviour are made when the tile opens.
-    Json EmitInteractable(const MapPlacementSource& placement, int index) const {
-        InteractableObjectType type{};
-        Engine::EnumParse(placement.Words[0], type);
-        Json object =
-            Object(placement.Words[0] + "-" + std::to_string(index), Vec3(placement.Dx, 0, placement.Dz));
-        AddComponent(object, "Game::Scripts::MapObjectInfo",
-                     Info("InteractableObject", placement.Words[0], index, placement.Settings));
-        const auto [mesh, material] = LookOf(type);
-        const bool water = material == "Water";
-        AddChild(object, Body("Visual", mesh, material, Vec3(0, water ? 0.01f : 0.0f, 0),
-                              water ? Vec3(2.5f, 0.01f, 2.5f) : Vec3(1, 1, 1)));
+    // An object that stands on its tile: its type's template ("Objects/SmallWood"), whose root stays
+    // inactive until the object opens; its model is made when the tile opens.
+    static Json EmitInteractable(const MapPlacementSource& placement, int index) {
+        Json object{{"template", MapCompiler::ObjectTemplate(placement.Words[0])},
+                    {"name", placement.Words[0] + "-" + std::to_string(index)}};
+        object["transform"] = Json{{"position", Vec3(placement.Dx, 0, placement.Dz)}};
         return object;
     }
 
@@ -608,6 +648,24 @@ private:
 
 std::string MapCompiler::TileName(int id) {
     return "Tile-" + std::to_string(id);
+}
+
+std::string MapCompiler::ObjectTemplate(const std::string& type) {
+    return std::string(OBJECT_TEMPLATES) + "/" + type;
+}
+
+void MapCompiler::CheckObjectTemplates(const MapSource& source, const std::filesystem::path& templates) {
+    for (const MapPlacementSource& placement : source.Placements) {
+        if (placement.Kind != "object") {
+            continue;
+        }
+        const std::string name = ObjectTemplate(placement.Words[0]) + ".json";
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(templates / name, error)) {
+            Fail(source.File, placement.Line,
+                 "no template " + name + " for " + placement.Words[0] + " in " + templates.string());
+        }
+    }
 }
 
 MapSource MapCompiler::Parse(std::string_view text, const std::string& file) {

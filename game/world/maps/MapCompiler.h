@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -55,9 +56,17 @@ public:
     static Engine::Json Compile(std::string_view text, const std::string& file) {
         return Emit(Parse(text, file));
     }
+    // Every placed object's template ("Objects/<Type>.json") must be in the templates folder; throws
+    // DataError with the file and line of the first object whose template is not.
+    static void CheckObjectTemplates(const MapSource& source, const std::filesystem::path& templates);
 
     // Names of the compiled tree, shared with the code that reads it.
     static std::string TileName(int id);
+    // The template of an object type by name: "Objects/SmallWood".
+    static std::string ObjectTemplate(const std::string& type);
+    static constexpr const char* OBJECT_TEMPLATES = "Objects";
+    // The solid walls around the ground.
+    static constexpr const char* EDGE = "Edge";
     static constexpr const char* TILES = "Tiles";
     static constexpr const char* POINTS = "Points";
     static constexpr const char* SPAWN_POINT = "SpawnPoint";

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/core/Json.h"
 #include "game/world/maps/MapCompiler.h"
@@ -78,10 +81,11 @@ TEST(MapCompilerTest, ObjectsStandUnderTheirTileAndStationsCarryTypeIdAndSetting
     const Json& tile = Child(Child(map, "Tiles"), "Tile-1");
     const Json& objects = Child(Child(tile, "Ground"), "Objects")["children"];
     ASSERT_EQ(objects.size(), 1u);
-    const Json& tree = ComponentOf(objects[0], "Game::Scripts::MapObjectInfo")["fields"];
-    EXPECT_EQ(tree["Kind"], "InteractableObject");
-    EXPECT_EQ(tree["Type"], "SmallWood");
-    EXPECT_EQ(objects[0]["transform"]["position"], Json::parse("[0.5, 0.0, -0.5]"));
+    EXPECT_EQ(objects[0]["template"], "Objects/SmallWood") << "an object is its type's template";
+    EXPECT_EQ(objects[0]["name"], "SmallWood-0");
+    EXPECT_EQ(objects[0]["transform"], Json::parse(R"({"position": [0.5, 0.0, -0.5]})"))
+        << "only the position is set, so the template's own active flag, rotation and scale hold";
+    EXPECT_FALSE(objects[0].contains("active"));
     EXPECT_EQ(ComponentOf(tile, "Game::Scripts::BaseTile")["fields"]["_interactableObjects"],
               Json::parse(R"(["Tiles/Tile-1/Ground/Objects/SmallWood-0"])"));
 
@@ -90,6 +94,58 @@ TEST(MapCompilerTest, ObjectsStandUnderTheirTileAndStationsCarryTypeIdAndSetting
     EXPECT_EQ(info["Type"], "Towers");
     EXPECT_EQ(info["Id"], 4);
     EXPECT_EQ(info["Settings"]["hp"], "3");
+}
+
+// The edge walls cover every cell of the grid and its outer ring that has no ground, and no ground cell.
+TEST(MapCompilerTest, EdgeWallsCoverEveryCellWithoutGroundAndTheRingAroundTheGrid) {
+    const Json map = MapCompiler::Compile(SMALL_MAP, "small.map");
+    const Json& edge = Child(map, "Edge");
+    EXPECT_FALSE(edge.contains("layer")) << "the default layer, where characters collide";
+    // Cells of the 2 m grid "2 ." / "0 1" and its ring: column and row from -1 to 2, centres in metres.
+    const auto centre = [](int column, int row) {
+        return std::pair<float, float>{(static_cast<float>(column) - 0.5f) * 2.0f,
+                                       (0.5f - static_cast<float>(row)) * 2.0f};
+    };
+    const auto wallsOver = [&](int column, int row) {
+        const auto [x, z] = centre(column, row);
+        int count = 0;
+        for (const Json& component : edge["components"]) {
+            EXPECT_EQ(component["type"], "Engine::BoxCollider");
+            EXPECT_FALSE(component["fields"].contains("_isTrigger")) << "the walls are solid";
+            const Json& fields = component["fields"];
+            const float cx = fields["_center"][0].get<float>();
+            const float cz = fields["_center"][2].get<float>();
+            const float halfX = fields["_size"][0].get<float>() / 2.0f;
+            const float halfZ = fields["_size"][2].get<float>() / 2.0f;
+            count += std::abs(x - cx) < halfX && std::abs(z - cz) < halfZ ? 1 : 0;
+        }
+        return count;
+    };
+    const bool ground[2][2] = {{true, false}, {true, true}};
+    for (int row = -1; row <= 2; ++row) {
+        for (int column = -1; column <= 2; ++column) {
+            const bool inGrid = row >= 0 && row < 2 && column >= 0 && column < 2;
+            const bool hasGround = inGrid && ground[row][column];
+            EXPECT_EQ(wallsOver(column, row), hasGround ? 0 : 1) << "cell " << column << ", " << row;
+        }
+    }
+    EXPECT_LT(edge["components"].size(), 12u) << "runs of free cells share a wall";
+}
+
+TEST(MapCompilerTest, EveryPlacedObjectNeedsItsTemplate) {
+    const std::filesystem::path templates = std::filesystem::path(FRONTIER_SOURCE_DIR) / "data" / "templates";
+    EXPECT_NO_THROW(MapCompiler::CheckObjectTemplates(MapCompiler::Parse(SMALL_MAP, "small.map"), templates));
+
+    const auto source = MapCompiler::Parse(
+        "region 1\nground\n0\nend\ntile 0 open\nspawn 0 0 0\nobject 0 0 0 SmallWood\nobject 0 1 0 NPC\n",
+        "npc.map");
+    try {
+        MapCompiler::CheckObjectTemplates(source, templates);
+        FAIL() << "an object without a template passed";
+    } catch (const Engine::DataError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("npc.map:8: no template Objects/NPC.json", 0), 0u)
+            << error.what();
+    }
 }
 
 struct BadMapCase {
@@ -139,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "bad.map:6: no tile 3"},
         BadMapCase{"UnknownObjectType", "region 1\nground\n0\nend\ntile 0 open\nobject 0 0 0 Oak\n",
                    "bad.map:6: object <tile>"},
+        BadMapCase{"ObjectWithSettings",
+                   "region 1\nground\n0\nend\ntile 0 open\nobject 0 0 0 SmallWood hp=3\n",
+                   "bad.map:6: object takes no name=value settings"},
         BadMapCase{"StationWithoutId", "region 1\nground\n0\nend\ntile 0 open\nstation 0 0 0 Towers\n",
                    "bad.map:6: station <tile>"},
         BadMapCase{"GuardWithoutCamp", "region 1\nground\n0\nend\ntile 0 open\nspawn 0 0 0\nguard 0 0 0\n",

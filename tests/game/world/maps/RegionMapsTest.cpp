@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -9,6 +10,8 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "framework/events/AppEventsProvider.h"
 #include "game/presentation/views/MapView.h"
 #include "game/world/TileMap.h"
@@ -71,6 +74,49 @@ TEST_P(RegionMapsTest, CompiledMapHasTheSourcesTiles) {
         }
     }
     EXPECT_EQ(opened, 2) << "every region starts with two open tiles";
+}
+
+// A character that runs in any direction across a fully opened map ends on ground: the edge walls hold it
+// where the grid has no tile and all around the grid.
+TEST_P(RegionMapsTest, NobodyWalksOffTheGround) {
+    const int region = GetParam();
+    const auto source = MapCompiler::Parse(ReadSource(region), "loc-" + std::to_string(region) + ".map");
+    Engine::SceneObject* root = Engine::Templates::Instantiate("Maps/loc-" + std::to_string(region), nullptr);
+    ASSERT_NE(root, nullptr);
+    auto* view = root->GetComponent<Game::Scripts::MapView>();
+    view->Init(nullptr);
+    Game::Scripts::TileMap map(view);
+    for (const auto& tile : map.Tiles()) {
+        tile->View()->LockCollider()->SetEnabled(false);
+    }
+    const glm::vec3 spawn = view->PlayerSpawnPoint()->Position();
+    Engine::SceneObject* walker = Engine::SceneObject::Create("Walker");
+    auto* body = walker->AddComponent<Engine::Rigidbody>();
+    walker->AddComponent<Engine::SphereCollider>()->SetRadius(0.4f);
+
+    const auto groundAt = [&](const glm::vec3& position) {
+        const float column = position.x / source.Cell + static_cast<float>(source.Columns) / 2.0f;
+        const float row = static_cast<float>(source.Rows) / 2.0f - position.z / source.Cell;
+        for (const auto& tile : source.Tiles) {
+            if (std::floor(column) == static_cast<float>(tile.Column) &&
+                std::floor(row) == static_cast<float>(tile.Row)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int direction = 0; direction < 8; ++direction) {
+        const float angle = glm::radians(45.0f * static_cast<float>(direction) + 10.0f);
+        const glm::vec3 velocity = 8.0f * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+        walker->GetTransform()->SetPosition(spawn);
+        for (int frame = 0; frame < 150; ++frame) {
+            body->SetVelocity(velocity);
+            Engine::EngineLoop::Frame(0.05f);
+        }
+        const glm::vec3 end = walker->GetTransform()->Position();
+        EXPECT_TRUE(groundAt(end)) << "running at " << 45 * direction + 10
+                                   << " degrees ended off the ground at " << end.x << ", " << end.z;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, RegionMapsTest, testing::Values(1, 2, 3),
