@@ -2,12 +2,8 @@
 
 #include "engine/platform/Input.h"
 #include "framework/model/Models.h"
-// The on-screen joystick comes with the UI layer; without it the model steers all the same.
-#if __has_include("framework/ui/FloatingJoystick.h")
-#define FRONTIER_HAS_JOYSTICK 1
 #include "framework/ui/FloatingJoystick.h"
 #include "framework/ui/GameUI.h"
-#endif
 #include "game/core/GameModel.h"
 #include "game/units/UnitModel.h"
 #include "game/units/player/PlayerComponent.h"
@@ -16,9 +12,7 @@ namespace Game::Scripts {
 
 GeneralTools::Model::BaseModel* InputModel::Start() {
     _gameModel = GeneralTools::Model::Models::Get<GameModel>();
-#ifdef FRONTIER_HAS_JOYSTICK
     _joystick = GeneralTools::UI::GameUI::Get<FloatingJoystick>();
-#endif
     return BaseModel::Start();
 }
 
@@ -43,11 +37,7 @@ void InputModel::SetState(InputState state) {
 }
 
 FloatingJoystick* InputModel::Joystick() const {
-#ifdef FRONTIER_HAS_JOYSTICK
     return _joystick.Get();
-#else
-    return nullptr;
-#endif
 }
 
 void InputModel::PointerDown() {

@@ -25,6 +25,9 @@
 #include "game/units/health/HealthComponent.h"
 #include "game/units/health/HealthRegenerationComponent.h"
 #include "game/units/health/HealthVisualComponent.h"
+#include "game/units/player/GroupComponent.h"
+#include "game/units/player/PlayerComponent.h"
+#include "game/units/player/UnitMiningComponent.h"
 
 namespace Game::Scripts {
 
@@ -132,12 +135,22 @@ UnitModel& UnitModel::StartUnit() {
 }
 
 void UnitModel::CreateComponents() {
-    // Health comes first for every fighting kind; the components of movement, mining, attack and target
-    // choice join after it in their kind's order.
-    if (HasContactHandlers(_type)) {
-        CreateHealthGroup();
-        HookContacts();
+    // The order of creation is the order in which the unit's update runs them. Health comes first for
+    // every fighting kind; customers and waiters get nothing.
+    if (!HasContactHandlers(_type)) {
+        return;
     }
+    CreateHealthGroup();
+    if (IsPlayer()) {
+        CreatePlayerComponents();
+    }
+    HookContacts();
+}
+
+void UnitModel::CreatePlayerComponents() {
+    AddComponent<PlayerComponent>(std::make_shared<PlayerComponent>(this));
+    AddComponent<UnitMiningComponent>(std::make_shared<UnitMiningComponent>(this));
+    AddComponent<GroupComponent>(std::make_shared<GroupComponent>(this));
 }
 
 void UnitModel::CreateHealthGroup() {
@@ -428,8 +441,22 @@ void UnitModel::OnContactExit(Engine::Collider& collider) {
 }
 
 void UnitModel::ExecuteEvent(AnimationEventType eventType) {
-    if (eventType == AnimationEventType::AttackStart) {
-        Shoot();
+    switch (eventType) {
+        case AnimationEventType::EnableTool:
+            if (UnitMiningComponent* mining = GetComponent<UnitMiningComponent>()) {
+                mining->EnableToolCollider();
+            }
+            break;
+        case AnimationEventType::DisableTool:
+            if (UnitMiningComponent* mining = GetComponent<UnitMiningComponent>()) {
+                mining->DisableToolCollider();
+            }
+            break;
+        case AnimationEventType::AttackStart:
+            Shoot();
+            break;
+        default:
+            break;
     }
 }
 

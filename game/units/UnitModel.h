@@ -155,6 +155,7 @@ private:
     void CreateParameters();
     void CreateComponents();
     void CreateHealthGroup();
+    void CreatePlayerComponents();
     void ChooseTarget();
     void CheckTarget();
     void Shoot();

@@ -1,9 +1,5 @@
 #include "game/units/player/UnitMiningComponent.h"
 
-// The objects in reach come with the world's interactable objects; until they are part of the program the
-// player has no tools to switch.
-#if __has_include("game/world/InteractableObjectModel.h")
-
 #include <algorithm>
 #include <limits>
 
@@ -73,9 +69,12 @@ float SqrDistance(const InteractableObjectModel& object, const glm::vec3& from) 
 UnitMiningComponent::UnitMiningComponent(UnitModel* model)
     : BaseComponentOf(model), _gameModel(GeneralTools::Model::Models::Get<GameModel>()) {
     UnitView* view = model->View();
-    auto* part = view != nullptr ? dynamic_cast<UnitMiningComponentView*>(
-                                       view->FindViewComponent(UnitComponentType::MiningComponent))
-                                 : nullptr;
+    if (view == nullptr) {
+        // A unit whose spawn found no view never updates; the failed spawn is the fault, not a missing part.
+        return;
+    }
+    auto* part =
+        dynamic_cast<UnitMiningComponentView*>(view->FindViewComponent(UnitComponentType::MiningComponent));
     if (part == nullptr) {
         Engine::Log::Error("Can`t find UnitComponentView type of {0}",
                            Engine::EnumName(UnitComponentType::MiningComponent));
@@ -276,5 +275,3 @@ std::vector<std::shared_ptr<InteractableObjectModel>> UnitMiningComponent::Objec
 }
 
 }  // namespace Game::Scripts
-
-#endif

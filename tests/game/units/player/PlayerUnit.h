@@ -9,24 +9,13 @@
 
 namespace Game::Scripts::Testing {
 
-// A started player unit with its pooled view from the game's templates and the player components,
-// in the order the player's components update.
+// A started player unit with its pooled view from the game's templates; starting it gives it the player's
+// components.
 inline std::shared_ptr<UnitModel> StartedPlayer() {
     auto player = std::make_shared<UnitModel>();
     player->SpawnUnitView(nullptr, true, UnitType::Player);
     player->Init(UnitType::Player, 0);
     player->StartUnit();
-    if (player->GetComponent<PlayerComponent>() == nullptr) {
-        player->AddComponent(std::make_shared<PlayerComponent>(player.get()));
-    }
-#if __has_include("game/world/InteractableObjectModel.h")
-    if (player->GetComponent<UnitMiningComponent>() == nullptr) {
-        player->AddComponent(std::make_shared<UnitMiningComponent>(player.get()));
-    }
-#endif
-    if (player->GetComponent<GroupComponent>() == nullptr) {
-        player->AddComponent(std::make_shared<GroupComponent>(player.get()));
-    }
     return player;
 }
 

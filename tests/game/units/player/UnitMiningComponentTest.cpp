@@ -1,7 +1,3 @@
-#include "game/units/player/UnitMiningComponent.h"
-
-#if __has_include("game/world/InteractableObjectModel.h")
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +12,7 @@
 #include "game/core/GameModel.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/presentation/views/UnitView.h"
+#include "game/units/player/UnitMiningComponent.h"
 #include "game/world/InteractableObjectContainer.h"
 #include "game/world/InteractableObjectModel.h"
 #include "tests/game/units/UnitsWorld.h"
@@ -234,5 +231,3 @@ TEST(UnitMiningComponentTest, AUnitWithoutToolsIsReportedAndNeverChangesTools) {
 
 }  // namespace
 }  // namespace Game::Scripts
-
-#endif
