@@ -1,10 +1,11 @@
 #pragma once
 
-#include <unistd.h>
-
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
@@ -57,9 +58,7 @@ class UnitsWorld {
 public:
     explicit UnitsWorld(const std::string& balance = TEST_BALANCE) {
         ResetAll();
-        _root = std::filesystem::temp_directory_path() /
-                ("frontier-units-" + std::to_string(::getpid()) + "-" + std::to_string(++Counter()));
-        std::filesystem::create_directories(_root);
+        _root = MakeFreshFolder();
         for (const auto& entry : std::filesystem::directory_iterator(FRONTIER_ASSET_DIR)) {
             if (entry.path().filename() != "GameBalance.json") {
                 std::filesystem::create_symlink(entry.path(), _root / entry.path().filename());
@@ -100,9 +99,16 @@ private:
         Engine::NavMesh::Reset();
     }
 
-    static int& Counter() {
-        static int counter = 0;
-        return counter;
+    // A folder no other run uses. A name made of the process id is not enough: a run that ends without its
+    // destructors (a crash, an abort, a timeout) leaves its folder behind, and a later process with the
+    // same id would find the asset links already there.
+    static std::filesystem::path MakeFreshFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "frontier-units-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::system_error(errno, std::generic_category(),
+                                    "cannot make a folder for the unit tests");
+        }
+        return pattern;
     }
 
     std::filesystem::path _root;
