@@ -61,10 +61,12 @@ std::string TimeAndValuesDrawer::GetTimeStr(const TimeInfo& time, int maxValuesC
 
 void TimeAndValuesDrawer::Reset() {
     _lastLang = -1;
-    _localizedDD = "d";
-    _localizedHH = "h";
-    _localizedMM = "m";
-    _localizedSS = "s";
+    // Each default is moved in whole rather than copied over the old text in place; the in-place copy
+    // trips a false overlap warning of GCC 12 at -O3.
+    _localizedDD = std::string("d");
+    _localizedHH = std::string("h");
+    _localizedMM = std::string("m");
+    _localizedSS = std::string("s");
 }
 
 }  // namespace GeneralTools::Localization

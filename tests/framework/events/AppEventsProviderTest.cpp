@@ -68,14 +68,15 @@ TEST_F(AppEventsProviderTest, DeliveryUsesTheListAsItStoodWhenThePostBegan) {
 
 TEST_F(AppEventsProviderTest, NestedPostIsDeliveredCompletelyAndBecomesTheLastEvent) {
     auto& action = AppEventsProvider::Action();
+    // The labels are appended to their letter: "a" + text makes GCC 12 warn falsely of overlap at -O3.
     action.Add([&](const AppEvent& event, const AppEventParameters&) {
-        calls.push_back("a" + std::to_string(event.Value()));
+        calls.push_back(std::string("a").append(std::to_string(event.Value())));
         if (event.Is(TestEvents::First)) {
             AppEventsProvider::TriggerEvent(TestEvents::Inner, {});
         }
     });
     action.Add([&](const AppEvent& event, const AppEventParameters&) {
-        calls.push_back("b" + std::to_string(event.Value()));
+        calls.push_back(std::string("b").append(std::to_string(event.Value())));
     });
     AppEventsProvider::TriggerEvent(TestEvents::First, {});
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "a3", "b3", "b1"}));
