@@ -4,14 +4,11 @@
 
 namespace Game::Scripts {
 
-// x
+// An iron deposit: each hit yields iron; it appears and answers hits as every deposit does
+// (MinedSourceComponent).
 class IronComponent : public MinedSourceComponent {
 public:
     IronComponent(InteractableObjectModel* model, const InteractableObjectData& data);
-
-protected:
-    Engine::Tween PlayAppearing() override;
-    Engine::Tween PlayHitFeedback() override;
 };
 
 }  // namespace Game::Scripts

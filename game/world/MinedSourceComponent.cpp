@@ -4,11 +4,22 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/IGameServices.h"
 #include "game/units/health/HealthComponent.h"
 #include "game/world/InteractableObjectModel.h"
 
 namespace Game::Scripts {
+
+namespace {
+
+// A deposit's appearing: one jump on the spot.
+constexpr float APPEAR_JUMP_POWER = 0.4f;
+constexpr float APPEAR_JUMP_TIME = 0.5f;
+// A deposit's hit feedback: a small scale punch.
+const glm::vec3 HIT_PUNCH(0.03f, 0.03f, 0.03f);
+
+}  // namespace
 
 MinedSourceComponent::MinedSourceComponent(InteractableObjectModel* model, const InteractableObjectData& data,
                                            GameParamType resource, CollectableItemType item,
@@ -80,7 +91,23 @@ void MinedSourceComponent::Execute() {
     }
     view->Owner()->SetActive(true);
     _appearing.Kill();
-    _appearing = PlayAppearing();
+    Engine::Transform* transform = _transform.Get();
+    if (transform == nullptr) {
+        // Nothing to animate: the source is there at once.
+        OnAppeared();
+        return;
+    }
+    _appearing = PlayAppearing(*transform);
+}
+
+Engine::Tween MinedSourceComponent::PlayAppearing(Engine::Transform& transform) {
+    return Engine::Tweens::Jump(&transform, transform.Position(), APPEAR_JUMP_POWER, 1, APPEAR_JUMP_TIME)
+        .SetEase(Engine::Ease::OutBack)
+        .OnComplete([this] { OnAppeared(); });
+}
+
+Engine::Tween MinedSourceComponent::PlayHitFeedback(Engine::Transform& transform) {
+    return Engine::Tweens::PunchScale(&transform, HIT_PUNCH, HIT_FEEDBACK_TIME, 1, 1.0f);
 }
 
 void MinedSourceComponent::OnAppeared() {
@@ -97,7 +124,8 @@ void MinedSourceComponent::OnAppeared() {
 void MinedSourceComponent::ReduceHealth(int amount) {
     // A feedback still running ends first, so the source always comes back to its own pose.
     _feedback.Complete();
-    _feedback = PlayHitFeedback();
+    Engine::Transform* transform = _transform.Get();
+    _feedback = transform != nullptr ? PlayHitFeedback(*transform) : Engine::Tween{};
     UpdateVisualState();
     const int fullHealth = _healthComponent != nullptr ? _healthComponent->FullHealth() : _data.Health;
     const int yield = HitYield(_data.ResourceAmount, fullHealth, amount);

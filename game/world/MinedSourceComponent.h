@@ -53,9 +53,11 @@ protected:
     MinedSourceComponent(InteractableObjectModel* model, const InteractableObjectData& data,
                          GameParamType resource, CollectableItemType item, const glm::vec3& hitStrength);
 
-    // The appearing tween of the kind; it calls OnAppeared when it ends (at once without a transform).
-    virtual Engine::Tween PlayAppearing() = 0;
-    virtual Engine::Tween PlayHitFeedback() = 0;
+    // The appearing tween of the kind, played on the source's transform; it must call OnAppeared when it
+    // ends. Stones and iron deposits jump on the spot.
+    virtual Engine::Tween PlayAppearing(Engine::Transform& transform);
+    // The hit feedback tween of the kind. Stones and iron deposits punch their scale.
+    virtual Engine::Tween PlayHitFeedback(Engine::Transform& transform);
     void OnAppeared();
 
     glm::vec3 _hitStrength;

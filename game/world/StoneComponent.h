@@ -4,14 +4,10 @@
 
 namespace Game::Scripts {
 
-// x
+// A stone: each hit yields stone; it appears and answers hits as every deposit does (MinedSourceComponent).
 class StoneComponent : public MinedSourceComponent {
 public:
     StoneComponent(InteractableObjectModel* model, const InteractableObjectData& data);
-
-protected:
-    Engine::Tween PlayAppearing() override;
-    Engine::Tween PlayHitFeedback() override;
 };
 
 }  // namespace Game::Scripts

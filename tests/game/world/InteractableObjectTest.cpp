@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -341,6 +343,58 @@ TEST_F(ObjectsFixture, UsedUpSourceRegrowsAfterItsCooldown) {
     EXPECT_TRUE(model.View()->ObjectCollider()->Enabled());
     EXPECT_TRUE(model.View()->GetInteractiveZone()->Owner()->ActiveSelf());
 }
+
+// Each kind of source appears and answers a hit in its own way: a tree grows in from nothing over 1 s and
+// shakes its rotation; stones and iron jump on the spot for 0.5 s and punch their scale.
+struct KindRow {
+    std::string Name;
+    std::string Template;
+    InteractableObjectType Type;
+    bool IsTree;
+};
+
+class SourceKindTest : public ObjectsFixture, public ::testing::WithParamInterface<KindRow> {};
+
+TEST_P(SourceKindTest, AppearsAndAnswersAHitInItsOwnWay) {
+    const KindRow& row = GetParam();
+    Record(row.Type);
+    InteractableObjectModel& model = Place(row.Template);
+    Engine::Transform* transform = model.View()->GetTransform();
+    const float ground = transform->Position().y;
+    const glm::quat pose = transform->LocalRotation();
+    EXPECT_EQ(transform->LocalScale(), row.IsTree ? glm::vec3(0.0f) : glm::vec3(1.0f));
+
+    Step(0.05f, 0.05f);
+    EXPECT_EQ(transform->Position().y > ground, !row.IsTree) << "a deposit jumps on the spot";
+    Step(0.5f, 0.05f);
+    EXPECT_EQ(model.View()->ObjectCollider()->Enabled(), !row.IsTree) << "a deposit is up after 0.5 s";
+    Step(0.5f, 0.05f);
+    ASSERT_TRUE(model.View()->ObjectCollider()->Enabled());
+    EXPECT_NEAR(transform->LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(transform->Position().y, ground, 1e-4f);
+
+    // The feedback lasts 0.1 s: watch how far it turns and scales the source on the way.
+    model.OnToolHit(nullptr);
+    float turned = 0.0f;
+    float scaled = 0.0f;
+    for (int frame = 0; frame < 10; ++frame) {
+        Step(0.01f, 0.01f);
+        turned = std::max(turned, 1.0f - std::abs(glm::dot(transform->LocalRotation(), pose)));
+        scaled = std::max(scaled, std::abs(transform->LocalScale().x - 1.0f));
+    }
+    EXPECT_EQ(turned > 1e-6f, row.IsTree) << "a tree shakes its rotation";
+    EXPECT_EQ(scaled > 1e-3f, !row.IsTree) << "a deposit punches its scale";
+    Step(0.1f, 0.01f);
+    EXPECT_NEAR(transform->LocalScale().x, 1.0f, 1e-4f) << "the feedback ends in the source's own pose";
+    EXPECT_NEAR(std::abs(glm::dot(transform->LocalRotation(), pose)), 1.0f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SourceKindTest,
+    ::testing::Values(KindRow{"Tree", "Objects/SmallWood", InteractableObjectType::SmallWood, true},
+                      KindRow{"Stone", "Objects/SmallStone", InteractableObjectType::SmallStone, false},
+                      KindRow{"Iron", "Objects/SmallIron", InteractableObjectType::SmallIron, false}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(ObjectsFixture, HitBeforeOpeningIsNoHit) {
     Record(InteractableObjectType::SmallWood, InteractTrigger::FirstNight);
