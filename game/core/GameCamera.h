@@ -4,11 +4,11 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/render/FollowCamera.h"
 #include "framework/pooling/BaseBehaviour.h"
 
 namespace Engine {
 class Camera;
-class FollowCamera;
 class Transform;
 }  // namespace Engine
 

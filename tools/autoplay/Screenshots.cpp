@@ -1,0 +1,69 @@
+// Plays the first minutes of region 1 with the scripted player in a hidden window and writes two pictures:
+// the start of the game and the map after the first tile the player paid for has opened. The README shows
+// them (docs/screenshot-start.png, docs/screenshot-tile-opened.png); scripts/screenshots remakes them.
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "tools/autoplay/GameSession.h"
+
+namespace {
+
+// Game seconds the player may take to open a tile.
+constexpr float PLAY_LIMIT = 300.0f;
+
+bool Save(Engine::GlRenderer& renderer, const std::filesystem::path& file) {
+    const auto pixels = renderer.ReadPixels();
+    if (!pixels || !pixels->SavePng(file.string())) {
+        std::cerr << "frontier_screenshots: can't write " << file << "\n";
+        return false;
+    }
+    Engine::Log::Info("Wrote {0}", file.string());
+    return true;
+}
+
+int Run(const std::filesystem::path& folder) {
+    Engine::WindowOptions options;
+    options.Hidden = true;
+    options.VSync = false;
+    auto window = Engine::Window::Create(options);
+    auto renderer = window ? Engine::GlRenderer::Create() : nullptr;
+    if (!renderer) {
+        return 1;
+    }
+    GameSessionSupport::GameSession session;
+    session.OnFrame = [&renderer] { Engine::RenderSystem::Render(*renderer); };
+    session.StartGame();
+    session.RunSeconds(1.0f);
+    if (!Save(*renderer, folder / "screenshot-start.png")) {
+        return 1;
+    }
+    const int openAtStart = session.OpenTiles();
+    const float start = session.Seconds();
+    while (session.OpenTiles() == openAtStart && session.Seconds() - start < PLAY_LIMIT) {
+        session.PlayFor(1.0f);
+    }
+    if (session.OpenTiles() == openAtStart) {
+        std::cerr << "frontier_screenshots: no tile opened in " << PLAY_LIMIT << " s of play\n";
+        return 1;
+    }
+    // The opened tile's trees come out a moment after it opens.
+    session.RunSeconds(1.5f);
+    return Save(*renderer, folder / "screenshot-tile-opened.png") ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: frontier_screenshots OUTPUT_FOLDER\n";
+        return 2;
+    }
+    return Run(argv[1]);
+}
