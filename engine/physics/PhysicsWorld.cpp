@@ -127,10 +127,24 @@ void PhysicsWorld::SetLayersCollide(uint32_t a, uint32_t b, bool collide) {
 
 void PhysicsWorld::SetCollisionMatrix(const LayerCollisionMatrix& matrix) {
     _collides.fill(0xFFFFFFFFu);
+    const auto ignore = [this](uint32_t a, uint32_t b) {
+        if (a < 32 && b < 32) {
+            _collides[a] &= ~(1u << b);
+            _collides[b] &= ~(1u << a);
+        }
+    };
     for (const auto& pair : matrix.Ignored) {
-        if (pair.A < 32 && pair.B < 32) {
-            _collides[pair.A] &= ~(1u << pair.B);
-            _collides[pair.B] &= ~(1u << pair.A);
+        ignore(pair.A, pair.B);
+    }
+    for (const auto& exclusive : matrix.Exclusive) {
+        uint32_t kept = 0;
+        for (const uint32_t layer : exclusive.With) {
+            kept |= layer < 32 ? 1u << layer : 0u;
+        }
+        for (uint32_t other = 0; other < 32; ++other) {
+            if ((kept & (1u << other)) == 0) {
+                ignore(exclusive.Layer, other);
+            }
         }
     }
     RefilterAll();

@@ -127,7 +127,10 @@ public:
     bool WalkTo(const glm::vec3& target, float stopDistance, float limit) {
         Engine::Input& input = Engine::Input::Current();
         const glm::vec2 press(400.0f, 300.0f);
+        // The press lands in a frame of its own: the press point is where the pointer is once the frame's
+        // events are in, so a drag queued with it would become the press point.
         input.PressPointer(press);
+        Frame();
         const float took = RunUntil(
             [&] {
                 const glm::vec2 away = Flat(target - Player());

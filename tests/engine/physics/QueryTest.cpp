@@ -132,4 +132,18 @@ TEST(LayerMatrixTest, ReadsFromDataAndResets) {
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(6, 13));
 }
 
+TEST(LayerMatrixTest, AnExclusiveLayerMeetsOnlyTheLayersItLists) {
+    Engine::LayerCollisionMatrix matrix;
+    Engine::FromJson(Engine::Json::parse(R"({"exclusive": [{"layer": 11, "with": [10]}]})"), matrix);
+    Physics::SetCollisionMatrix(matrix);
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(11, 10));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(10, 11));
+    for (const uint32_t other : {0u, 6u, 11u, 31u}) {
+        EXPECT_TRUE(Physics::GetIgnoreLayerCollision(11, other)) << other;
+        EXPECT_TRUE(Physics::GetIgnoreLayerCollision(other, 11)) << other;
+    }
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(0, 6)) << "other pairs are untouched";
+    Physics::Reset();
+}
+
 }  // namespace
