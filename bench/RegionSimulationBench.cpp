@@ -9,30 +9,40 @@
 
 namespace {
 
-// Ten minutes of region 1 played headless by the scripted player (cutting, mining, paying tiles in), each
-// frame also drawn through the null renderer as `frontier --headless` does. The figure that matters is
-// how many times faster than real time the game runs: "speedup" = game seconds / wall seconds.
+// Ten minutes of region 1 played headless by the scripted player (cutting, mining, paying tiles in). The
+// figure that matters is how many times faster than real time the game runs: "speedup" = game seconds /
+// wall seconds. The first benchmark runs the game alone; the second also draws every frame through the
+// null renderer (culling, matrices, UI layout and text), as `frontier --headless` does.
 constexpr float GAME_SECONDS = 600.0f;
 
-class RenderedSession : public GameSessionSupport::GameSession {
-public:
-    Engine::NullRenderer Renderer;
-};
-
-void BM_RegionOneTenMinutes(benchmark::State& state) {
+void PlayTenMinutes(benchmark::State& state, bool draw) {
     Engine::Log::SetPrintLevel(Engine::LogLevel::Error);
     for (auto _ : state) {
-        RenderedSession session;
+        GameSessionSupport::GameSession session;
+        Engine::NullRenderer renderer;
         session.StartGame();
+        if (draw) {
+            session.OnFrame = [&renderer] { Engine::RenderSystem::Render(renderer); };
+        }
         const auto start = std::chrono::steady_clock::now();
-        session.OnFrame = [&session] { Engine::RenderSystem::Render(session.Renderer); };
+        const float startSeconds = session.Seconds();
         session.PlayFor(GAME_SECONDS);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.counters["game_s"] = session.Seconds();
-        state.counters["speedup"] = session.Seconds() / wall;
+        const double played = session.Seconds() - startSeconds;
+        state.counters["game_s"] = played;
+        state.counters["speedup"] = played / wall;
         state.counters["tiles_open"] = static_cast<double>(session.OpenTiles());
     }
 }
+
+void BM_RegionOneTenMinutes(benchmark::State& state) {
+    PlayTenMinutes(state, false);
+}
 BENCHMARK(BM_RegionOneTenMinutes)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_RegionOneTenMinutesDrawn(benchmark::State& state) {
+    PlayTenMinutes(state, true);
+}
+BENCHMARK(BM_RegionOneTenMinutesDrawn)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -339,7 +339,9 @@ Json Label(const std::string& name, const Json& position) {
     label["transform"]["scale"] = Vec3(0.01f, 0.01f, 0.01f);
     AddComponent(label, "Engine::RectTransform", Json{{"_sizeDelta", Json::array({300.0f, 160.0f})}});
     AddComponent(label, "Engine::Canvas", Json{{"_renderMode", 2}});
-    AddComponent(label, "Engine::RichText", Json{{"_fontSize", 48.0f}, {"_alignment", 4}});
+    // A label is read, never pressed: it takes no part in the pointer's hit tests.
+    AddComponent(label, "Engine::RichText",
+                 Json{{"_fontSize", 48.0f}, {"_alignment", 4}, {"_raycastTarget", false}});
     return label;
 }
 
@@ -575,6 +577,8 @@ private:
         const std::string name = type + "-" + std::to_string(id);
         const std::string path = std::string(MapCompiler::POINTS) + "/" + name;
         Json station = Object(name, WorldOf(placement, 0.0f));
+        // Hidden, pad and all, until the station container takes the view over and shows it.
+        station["active"] = false;
         AddComponent(station, "Game::Scripts::MapObjectInfo", Info("Station", type, id, placement.Settings));
         // The body shows once the station is built.
         Json body = Body("Body", "Box", "Station", Vec3(0, 0.75f, 0), Vec3(1.5f, 1.5f, 1.5f));
