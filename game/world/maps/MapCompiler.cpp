@@ -383,8 +383,8 @@ public:
                 AddChild(root, Object("TutorialSpawnSoft", WorldOf(placement, 0.0f)));
                 mapFields["_tutorialSpawnSoft"] = "TutorialSpawnSoft";
             } else if (placement.Kind == "gates") {
-                AddChild(root, EmitGates(placement));
-                mapFields["_enemiesGates"] = "Gates";
+                // The gates stand on their tile's ground (see EmitTile), shown with it.
+                mapFields["_enemiesGates"] = GatesPath(placement.Tile);
             } else if (placement.Kind == "camp") {
                 camp = Object("EnemyBase", WorldOf(placement, 0.0f));
                 camp["children"] = Json::array();
@@ -535,6 +535,11 @@ private:
             }
         }
         AddChild(ground, std::move(objects));
+        for (const MapPlacementSource& placement : _source.Placements) {
+            if (placement.Kind == "gates" && placement.Tile == tile.Id) {
+                AddChild(ground, EmitGates(placement, GatesPath(tile.Id)));
+            }
+        }
         AddChild(object, std::move(ground));
         object["components"][0]["fields"]["_interactableObjects"] = std::move(standing);
         return object;
@@ -589,11 +594,16 @@ private:
     }
 
     // Two wings hinged at the sides of a 3 m opening; the "Open" clip swings them outward.
-    Json EmitGates(const MapPlacementSource& placement) const {
-        Json gates = Object("Gates", WorldOf(placement, 0.0f));
+    static std::string GatesPath(int tile) {
+        return std::string(MapCompiler::TILES) + "/" + MapCompiler::TileName(tile) + "/Ground/Gates";
+    }
+
+    // Placed on its tile's ground, at the offset from the tile's centre; path is where it lands in the map.
+    static Json EmitGates(const MapPlacementSource& placement, const std::string& path) {
+        Json gates = Object("Gates", Vec3(placement.Dx, 0.0f, placement.Dz));
         AddComponent(
             gates, "Game::Scripts::EnemiesGates",
-            Json{{"_leftGate", "Gates/Left"}, {"_rightGate", "Gates/Right"}, {"_animation", "Gates"}});
+            Json{{"_leftGate", path + "/Left"}, {"_rightGate", path + "/Right"}, {"_animation", path}});
         const auto swing = [](const char* wing, float angle) {
             return Json{{"path", wing},
                         {"property", "localEulerAngles"},
