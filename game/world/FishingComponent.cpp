@@ -65,7 +65,7 @@ void FishingComponent::Update(float deltaTime) {
         return;
     }
     if (player->State() == UnitState::Idle) {
-        if (Engine::Transform* point = _pointView->FishingPoint()) {
+        if (Engine::Transform* point = _pointView ? _pointView->FishingPoint() : nullptr) {
             player->LookAt(point->Position(), 0.0f);
         }
         player->SetLayerWeight(FISHING_LAYER, 1.0f);
@@ -91,6 +91,9 @@ void FishingComponent::Execute() {
 }
 
 void FishingComponent::SpawnResources() {
+    if (!_pointView) {
+        return;
+    }
     const int caught = GeneralTools::Tools::Random::Range(1, 4);
     ShowPopup(caught);
     AddResources(GameParamType::Fish, caught);

@@ -45,7 +45,8 @@ private:
     void EnterZone(Engine::Collider* collider);
     void ExitZone(Engine::Collider* collider);
 
-    FishingInteractableObject* _pointView = nullptr;
+    // Held as a handle: a catch lands 0.6 s after the cast, by when the spot's view may be gone.
+    Engine::Ref<FishingInteractableObject> _pointView;
     Engine::Ref<InteractiveZone> _zone;
     GeneralTools::Event<Engine::Collider*>::Id _enterHandler = 0;
     GeneralTools::Event<Engine::Collider*>::Id _exitHandler = 0;

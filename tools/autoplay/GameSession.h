@@ -10,12 +10,16 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/Templates.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PreferencesMemory.h"
+#include "engine/render/Materials.h"
+#include "engine/render/Sprites.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/AppEventsProvider.h"
 #include "framework/localization/Localization.h"
@@ -31,6 +35,7 @@
 #include "game/core/LoaderModel.h"
 #include "game/core/MainGame.h"
 #include "game/core/MapModel.h"
+#include "game/core/balance/GameBalance.h"
 #include "game/core/combat/TargetContainer.h"
 #include "game/core/numbers/PrettyPrint.h"
 #include "game/core/save/GameSave.h"
@@ -332,8 +337,14 @@ private:
         return glm::length(screen) > 0.0f ? glm::normalize(screen) : screen;
     }
 
-    // Everything a new start of the program would find fresh; the read-only asset caches stay.
+    // Everything a new start of the program would find fresh, the asset caches and the finished asset
+    // folder included (a test before may have pointed them at its own data).
     static void ResetStatics() {
+        Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
+        Engine::Templates::Reset();
+        Engine::Materials::Reset();
+        Engine::Sprites::Reset();
+        Game::Scripts::GameBalance::Reset();
         GeneralTools::Model::Models::Reset();
         Game::Scripts::GameSave::Reset();
         Game::Scripts::GameSettings::Reset();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -181,8 +182,8 @@ TEST_F(ScreenshotTest, SceneAndWindowWithRichTextShowAsTheyShould) {
     EXPECT_NEAR(gold.MinX, spriteX, 8.0f) << "the sprite sits right after \"Coins \"";
     EXPECT_GT(gold.MinY, 220) << "on the first line, in the upper part of the label";
 
-    // Save the picture for people to look at (CI keeps build artefacts).
-    withText->SavePng("screenshot_test.png");
+    // Save the picture for people to look at, out of the way of whatever folder the tests run in.
+    withText->SavePng((std::filesystem::temp_directory_path() / "frontier-screenshot-test.png").string());
 }
 
 }  // namespace
