@@ -10,6 +10,7 @@
 #include "game/core/MapModel.h"
 #include "game/core/UnitGroups.h"
 #include "game/core/enums/GameEvents.h"
+#include "game/core/enums/ToolLevelParam.h"
 #include "game/presentation/tutorial/TutorialModel.h"
 #include "game/presentation/views/MapView.h"
 #include "game/units/UnitModel.h"
@@ -30,19 +31,6 @@ constexpr int PLAY_TIME_REPORT_LIMIT = 3660;
 constexpr float LEVEL_COUNTER_SECONDS = 60;
 // Seconds an effect stays before it goes back to the pool.
 constexpr float FX_LIFETIME = 5;
-
-GameParamType ToolLevelParam(MiningToolType tool) {
-    switch (tool) {
-        case MiningToolType::None:
-            return GameParamType::WeaponUpgradeLevel;
-        case MiningToolType::Axe:
-            return GameParamType::AxeUpgradeLevel;
-        case MiningToolType::Pick:
-            return GameParamType::PickUpgradeLevel;
-        default:
-            return GameParamType::None;
-    }
-}
 
 }  // namespace
 

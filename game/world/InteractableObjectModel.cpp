@@ -7,6 +7,7 @@
 #include "game/core/IGameServices.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/enums/GameEvents.h"
+#include "game/core/enums/ToolLevelParam.h"
 #include "game/core/interfaces/IInteractablePlayer.h"
 #include "game/units/health/HealthComponent.h"
 #include "game/world/FishingComponent.h"
@@ -211,17 +212,9 @@ void InteractableObjectModel::OnInteractiveZoneExit(Engine::Collider* /*collider
 int InteractableObjectModel::ToolDamage() const {
     IInteractablePlayer* player = GameServices::Current().InteractablePlayer();
     const MiningToolType tool = player != nullptr ? player->ActiveToolType() : MiningToolType::None;
-    IGameServices& services = GameServices::Current();
-    switch (tool) {
-        case MiningToolType::Pick:
-            return services.ParamLevel(GameParamType::PickUpgradeLevel);
-        case MiningToolType::Axe:
-            return services.ParamLevel(GameParamType::AxeUpgradeLevel);
-        case MiningToolType::None:
-            return services.ParamLevel(GameParamType::WeaponUpgradeLevel);
-        default:
-            return 1;
-    }
+    // The fishing rod has no levels: its hits count one.
+    const GameParamType level = ToolLevelParam(tool);
+    return level == GameParamType::None ? 1 : GameServices::Current().ParamLevel(level);
 }
 
 void InteractableObjectModel::OnToolHit(Engine::Collider* /*collider*/) {

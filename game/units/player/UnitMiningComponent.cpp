@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "framework/model/Models.h"
 #include "game/core/GameModel.h"
+#include "game/core/enums/ToolLevelParam.h"
 #include "game/presentation/views/UnitView.h"
 #include "game/presentation/views/parts/UnitMiningComponentView.h"
 #include "game/units/UnitModel.h"
@@ -15,20 +16,6 @@
 namespace Game::Scripts {
 
 namespace {
-
-// The game-data parameter whose level is the tool's upgrade level; None for tools without levels.
-GameParamType LevelParamOf(MiningToolType type) {
-    switch (type) {
-        case MiningToolType::None:
-            return GameParamType::WeaponUpgradeLevel;
-        case MiningToolType::Axe:
-            return GameParamType::AxeUpgradeLevel;
-        case MiningToolType::Pick:
-            return GameParamType::PickUpgradeLevel;
-        default:
-            return GameParamType::None;
-    }
-}
 
 enum class ToolHandling { None, RaiseAtOnce, RaiseNextFrame };
 
@@ -154,7 +141,7 @@ void UnitMiningComponent::UpgradeToolLevel(MiningToolType type) {
         return;
     }
     int levelIndex = -1;
-    const GameParamType levelParam = LevelParamOf(type);
+    const GameParamType levelParam = ToolLevelParam(type);
     const auto gameModel = _gameModel.lock();
     if (levelParam != GameParamType::None && gameModel && gameModel->CurrentData) {
         levelIndex = gameModel->CurrentData->GetParam(levelParam, true)->Level() - 1;
