@@ -1,14 +1,5 @@
 #include "engine/nav/NavMeshObstacle.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/nav/NavBoxes.h"
-
-namespace Engine {
-
-NavBox NavMeshObstacle::WorldBox() const {
-    return WorldNavBox(*GetTransform(), _center, _size);
-}
-
-}  // namespace Engine
 
 FRONTIER_REGISTER_COMPONENT(Engine::NavMeshObstacle)

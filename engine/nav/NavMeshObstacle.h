@@ -1,33 +1,13 @@
 #pragma once
 
-#include <glm/glm.hpp>
-#include <tuple>
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Fields.h"
-#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBox.h"
 
 namespace Engine {
 
-// Marks a box of its object (in the object's own space) as an obstacle that NavMesh::BuildFromScene carves
-// out of the walkable ground beneath and around it. It acts when the mesh is built, not afterwards.
-class NavMeshObstacle : public Behaviour {
+// An obstacle that NavMesh::BuildFromScene carves out of the walkable ground beneath and around its box.
+class NavMeshObstacle : public NavMeshBox {
 public:
-    const glm::vec3& Center() const { return _center; }
-    void SetCenter(const glm::vec3& center) { _center = center; }
-    const glm::vec3& Size() const { return _size; }
-    void SetSize(const glm::vec3& size) { _size = size; }
-
-    NavBox WorldBox() const;
-
-    static constexpr auto Fields() {
-        return std::tuple{Field("_center", &NavMeshObstacle::_center),
-                          Field("_size", &NavMeshObstacle::_size)};
-    }
-
-private:
-    glm::vec3 _center{0.0f};
-    glm::vec3 _size{1.0f};
+    NavMeshObstacle() : NavMeshBox(glm::vec3(1.0f)) {}
 };
 
 }  // namespace Engine
