@@ -1,4 +1,3 @@
-// Holds only what the saved game needs of a tile so far: its record, with the keys of the saved file.
 #pragma once
 
 #include <tuple>
