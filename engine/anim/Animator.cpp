@@ -11,6 +11,14 @@ namespace {
 
 constexpr const char* ANY_STATE = "Any";
 
+// The index of the first entry with that name, or -1.
+template <class Entries>
+int IndexByName(const Entries& entries, std::string_view name) {
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [name](const auto& entry) { return entry.Name == name; });
+    return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
+}
+
 }  // namespace
 
 int Animator::StringToHash(std::string_view name) {
@@ -99,14 +107,7 @@ void Animator::Warn(std::string_view what, std::string_view name) const {
 // ---- Parameters ----
 
 int Animator::ParameterIndex(std::string_view name) const {
-    if (_data) {
-        for (size_t i = 0; i < _data->Parameters.size(); ++i) {
-            if (_data->Parameters[i].Name == name) {
-                return static_cast<int>(i);
-            }
-        }
-    }
-    return -1;
+    return _data ? IndexByName(_data->Parameters, name) : -1;
 }
 
 int Animator::ParameterIndex(int id) const {
@@ -175,13 +176,7 @@ int Animator::StateIndex(int layer, std::string_view name) const {
     if (!_data || layer < 0 || static_cast<size_t>(layer) >= _data->Layers.size()) {
         return -1;
     }
-    const auto& states = _data->Layers[static_cast<size_t>(layer)].States;
-    for (size_t i = 0; i < states.size(); ++i) {
-        if (states[i].Name == name) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return IndexByName(_data->Layers[static_cast<size_t>(layer)].States, name);
 }
 
 int Animator::FindLayerOf(std::string_view state) const {
@@ -198,14 +193,7 @@ bool Animator::HasState(int layer, std::string_view name) const {
 }
 
 int Animator::GetLayerIndex(std::string_view name) const {
-    if (_data) {
-        for (size_t i = 0; i < _data->Layers.size(); ++i) {
-            if (_data->Layers[i].Name == name) {
-                return static_cast<int>(i);
-            }
-        }
-    }
-    return -1;
+    return _data ? IndexByName(_data->Layers, name) : -1;
 }
 
 float Animator::GetLayerWeight(int layer) const {

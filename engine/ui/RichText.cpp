@@ -186,32 +186,20 @@ void RichText::Populate(std::vector<UiQuad>& quads) const {
     }
 }
 
-glm::vec2 RichText::TextBoundsMin() const {
+std::pair<glm::vec2, glm::vec2> RichText::TextBounds() const {
     const auto quads = BuildQuads(1.0f);
     if (quads.empty()) {
-        return glm::vec2(0.0f);
+        return {glm::vec2(0.0f), glm::vec2(0.0f)};
     }
-    glm::vec2 result = quads.front().Corners[0];
+    glm::vec2 low = quads.front().Corners[0];
+    glm::vec2 high = low;
     for (const UiQuad& quad : quads) {
         for (const glm::vec2& corner : quad.Corners) {
-            result = glm::min(result, corner);
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
         }
     }
-    return result;
-}
-
-glm::vec2 RichText::TextBoundsMax() const {
-    const auto quads = BuildQuads(1.0f);
-    if (quads.empty()) {
-        return glm::vec2(0.0f);
-    }
-    glm::vec2 result = quads.front().Corners[0];
-    for (const UiQuad& quad : quads) {
-        for (const glm::vec2& corner : quad.Corners) {
-            result = glm::max(result, corner);
-        }
-    }
-    return result;
+    return {low, high};
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Fields.h"
@@ -70,8 +71,8 @@ public:
     // The current layout (at the rectangle's width).
     const RichTextLayout& Layout() const;
     // Bounds of the drawn glyphs and sprites in local space (empty text: both zero).
-    glm::vec2 TextBoundsMin() const;
-    glm::vec2 TextBoundsMax() const;
+    glm::vec2 TextBoundsMin() const { return TextBounds().first; }
+    glm::vec2 TextBoundsMax() const { return TextBounds().second; }
 
     void Populate(std::vector<UiQuad>& quads) const override;
 
@@ -87,6 +88,8 @@ public:
     }
 
 private:
+    // The lowest and the highest corner of the drawn glyphs and sprites.
+    std::pair<glm::vec2, glm::vec2> TextBounds() const;
     void EnsureLayout() const;
     // Top-left of the text block in local space, for the alignment.
     glm::vec2 BlockOrigin() const;
