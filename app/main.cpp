@@ -18,7 +18,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "framework/model/Models.h"
 #include "game/core/save/PreferencesAccess.h"
-#include "game/presentation/scene/GameScene.h"
+#include "game/session/GameScene.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "engine/core/Json.h"
 #include "engine/platform/PreferencesMemory.h"
 #include "framework/model/Models.h"
-#include "game/core/GameModel.h"
-#include "game/core/LoaderModel.h"
-#include "game/core/UnitGroups.h"
-#include "game/core/save/GameSave.h"
+#include "game/session/GameModel.h"
+#include "game/session/LoaderModel.h"
+#include "game/units/UnitContainer.h"
+#include "game/session/save/GameSave.h"
 #include "game/core/save/PreferencesAccess.h"
 #include "game/world/BasePointContainer.h"
 
@@ -92,10 +92,12 @@ void MakeRegion() {
     for (int i = 1; i < UNITS; ++i) {
         enemies.push_back(Unit(1));
     }
-    UnitGroups::Merge(game->PlayerContainer().get(),
-                      UnitGroups::FromText(Engine::Json{{"All", player}}.dump()).get());
-    UnitGroups::Merge(game->CustomerContainer().get(),
-                      UnitGroups::FromText(Engine::Json{{"All", enemies}}.dump()).get());
+    UnitContainer loadedPlayer;
+    Engine::FromJson(Engine::Json{{"All", player}}, loadedPlayer);
+    game->PlayerContainer()->CopyFrom(loadedPlayer);
+    UnitContainer loadedEnemies;
+    Engine::FromJson(Engine::Json{{"All", enemies}}, loadedEnemies);
+    game->CustomerContainer()->CopyFrom(loadedEnemies);
 }
 
 void BM_SaveSnapshot(benchmark::State& state) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/MainGame.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/core/combat/DamageData.h"
 #include "game/core/combat/TargetContainer.h"
 
@@ -23,7 +23,7 @@ UnitContainer::~UnitContainer() {
 
 UnitContainer::UnitPtr UnitContainer::SpawnWithView(UnitType viewType, UnitType kind) {
     UnitPtr unit = Create(false);
-    unit->SpawnUnitView(MainGame::UnitsContainer(), true, viewType);
+    unit->SpawnUnitView(GameServices::Current().UnitRoot(), true, viewType);
     unit->Init(kind, 0);
     unit->StartUnit();
     return unit;
@@ -35,7 +35,7 @@ UnitContainer::UnitPtr UnitContainer::SpawnPlayer() {
     if (!unit) {
         unit = Create(false);
     }
-    unit->SpawnUnitView(MainGame::UnitsContainer(), true, UnitType::Player);
+    unit->SpawnUnitView(GameServices::Current().UnitRoot(), true, UnitType::Player);
     unit->Init(UnitType::Player, 0);
     unit->StartUnit();
     WatchDeath(*unit, &UnitContainer::PlayerDie);

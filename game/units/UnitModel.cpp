@@ -12,8 +12,7 @@
 #include "framework/model/Models.h"
 #include "framework/pooling/Pool.h"
 #include "game/core/GameLayers.h"
-#include "game/core/GameModel.h"
-#include "game/core/MainGame.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/combat/DamageData.h"
 #include "game/core/combat/TargetContainer.h"
@@ -22,7 +21,7 @@
 #include "game/presentation/views/BulletView.h"
 #include "game/presentation/views/CollisionListener.h"
 #include "game/presentation/views/parts/HealthVisualComponentView.h"
-#include "game/units/health/HealthComponent.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/units/health/HealthRegenerationComponent.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "game/units/player/GroupComponent.h"
@@ -80,7 +79,6 @@ UnitModel::~UnitModel() {
 }
 
 UnitModel& UnitModel::Init(UnitType type, int id) {
-    _gameModel = GeneralTools::Model::Models::Get<GameModel>();
     _balance = GameBalance::Instance();
     const float yaw = _balance != nullptr ? _balance->YMapRotate : 0.0f;
     _cameraRotation = Engine::QuaternionFromEuler(glm::vec3(0.0f, yaw, 0.0f));
@@ -114,7 +112,8 @@ void UnitModel::CreateParameters() {
     for (const ItemParamConfig& row : _unitConfig.ParamConfigs) {
         GetParam(row.ParamType, row.BaseValue, true);
     }
-    _speed = GetParam(GameParamType::Speed, 0.0f, true);
+    // Every kind has a speed, read when it walks.
+    GetParam(GameParamType::Speed, 0.0f, true);
     _detectRange = GetParam(GameParamType::DetectRange, 0.0f, true);
     _attackRange = GetParam(GameParamType::AttackRange, 0.0f, true);
 }
@@ -473,7 +472,7 @@ void UnitModel::Shoot() {
         return;
     }
     BulletView* bullet = GeneralTools::Pooling::Pool::Pop<BulletView>(
-        MainGame::ResourceContainer(), true, true,
+        GameServices::Current().ResourceRoot(), true, true,
         [](BulletView& candidate) { return candidate.GetBulletType() == BulletType::Base; });
     if (bullet == nullptr) {
         return;
@@ -484,11 +483,7 @@ void UnitModel::Shoot() {
 }
 
 int UnitModel::ShotAmount() const {
-    const auto gameModel = _gameModel.lock();
-    if (!IsPlayer() || !gameModel || !gameModel->CurrentData) {
-        return 1;
-    }
-    return gameModel->CurrentData->GetParam(GameParamType::WeaponUpgradeLevel, true)->Level();
+    return IsPlayer() ? GameServices::Current().ParamLevel(GameParamType::WeaponUpgradeLevel) : 1;
 }
 
 void UnitModel::Die(bool /*withReward*/) {

@@ -29,7 +29,6 @@ class Transform;
 namespace Game::Scripts {
 
 class GameBalance;
-class GameModel;
 class HealthComponent;
 class HealthRegenerationComponent;
 class HealthVisualComponent;
@@ -170,10 +169,8 @@ private:
     SideType _sideType = SideType::None;
     int _id = 0;
     UnitState _state = UnitState::None;
-    std::weak_ptr<GameModel> _gameModel;
     float _speedDelta = 0.0f;
     glm::vec3 _lastPosition{0.0f};
-    std::shared_ptr<GameParam> _speed;
     std::shared_ptr<GameParam> _detectRange;
     std::shared_ptr<GameParam> _attackRange;
     const GameBalance* _balance = nullptr;
@@ -181,7 +178,6 @@ private:
     std::shared_ptr<HealthRegenerationComponent> _regenerationComponent;
     std::shared_ptr<HealthComponent> _healthComponent;
     std::shared_ptr<HealthVisualComponent> _healthVisualComponent;
-    bool _targetChangerIsNull = true;
     TargetType _targetType = TargetType::None;
     UnitConfig _unitConfig;
     std::weak_ptr<IAttackTarget> _target;

@@ -16,7 +16,7 @@
 #include "game/core/balance/Color32.h"
 #include "game/presentation/views/BaseInteractableObject.h"
 #include "game/presentation/views/InteractiveView.h"
-#include "game/world/TileData.h"
+#include "game/core/save/TileData.h"
 
 namespace Game::Scripts {
 

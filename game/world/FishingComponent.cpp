@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "framework/tools/Random.h"
-#include "game/core/IGameServices.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/core/interfaces/IInteractablePlayer.h"
 #include "game/world/InteractableObjectModel.h"
 

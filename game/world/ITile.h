@@ -6,7 +6,7 @@
 
 #include "framework/events/Event.h"
 #include "game/core/balance/CostData.h"
-#include "game/world/TileData.h"
+#include "game/core/save/TileData.h"
 #include "game/world/TileState.h"
 
 namespace Game::Scripts {

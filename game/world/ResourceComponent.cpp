@@ -2,7 +2,7 @@
 
 #include "framework/pooling/Pool.h"
 #include "framework/tools/Random.h"
-#include "game/core/IGameServices.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/presentation/views/ResourceView.h"
 #include "game/world/InteractableObjectModel.h"
 

@@ -6,7 +6,7 @@
 #include "engine/async/Routines.h"
 #include "framework/tools/Random.h"
 #include "game/core/balance/GameBalance.h"
-#include "game/world/GameSpendServices.h"
+#include "game/core/interfaces/GameServices.h"
 
 namespace Game::Scripts {
 
@@ -19,8 +19,8 @@ ResourceSpendComponent::ResourceSpendComponent(GeneralTools::Model::BaseModel* m
                                                std::shared_ptr<ISpendPayer> payer,
                                                std::shared_ptr<ISpendFlights> flights)
     : BaseComponent(model),
-      _payer(payer ? std::move(payer) : GameSpendServices::Payer()),
-      _flights(flights ? std::move(flights) : GameSpendServices::Flights()),
+      _payer(payer ? std::move(payer) : GameServices::Tiles().SpendPayer()),
+      _flights(flights ? std::move(flights) : GameServices::Tiles().SpendFlights()),
       _alive(std::make_shared<ResourceSpendComponent*>(this)) {
     if (const GameBalance* balance = GameBalance::Instance()) {
         _spendDelay = balance->SpendMoneyDelay;
@@ -70,7 +70,6 @@ void ResourceSpendComponent::SetCost(std::shared_ptr<CostList> cost) {
             (*self)->OnProgressCompleted();
         }
     });
-    _fakePurchaseProgress = total;
 }
 
 void ResourceSpendComponent::StartSpend() {
@@ -85,9 +84,6 @@ void ResourceSpendComponent::StartSpend() {
 
 void ResourceSpendComponent::StopSpend() {
     _spend = false;
-    if (_purchaseProgress) {
-        _fakePurchaseProgress = static_cast<float>(_purchaseProgress->LeftValue());
-    }
 }
 
 void ResourceSpendComponent::End() {

@@ -14,8 +14,8 @@
 #include "game/core/balance/CostData.h"
 #include "game/core/enums/CollectableItemType.h"
 #include "game/core/numbers/GameProgress.h"
-#include "game/world/ISpendFlights.h"
-#include "game/world/ISpendPayer.h"
+#include "game/core/interfaces/ISpendFlights.h"
+#include "game/core/interfaces/ISpendPayer.h"
 
 namespace Game::Scripts {
 
@@ -75,7 +75,6 @@ private:
     std::shared_ptr<ISpendPayer> _payer;
     std::shared_ptr<ISpendFlights> _flights;
     std::shared_ptr<GameProgress> _purchaseProgress;
-    float _fakePurchaseProgress = 0.0f;
     std::shared_ptr<CostList> _cost;
     double _spendDelay = 0.0;
     bool _spend = false;

@@ -4,7 +4,7 @@
 #include "game/core/enums/GameEvents.h"
 #include "game/presentation/views/EnemiesGates.h"
 #include "game/presentation/views/MapView.h"
-#include "game/world/TileWorld.h"
+#include "game/core/interfaces/GameServices.h"
 
 namespace Game::Scripts {
 
@@ -100,7 +100,7 @@ void TileMap::OnAction(const GeneralTools::AppEvent& type,
     } else if (type.Is(GameEvents::StartNight)) {
         for (const auto& tile : _tiles) {
             if (!tile->IsClosed()) {
-                TintTile(*tile, TileWorld::NightColor());
+                TintTile(*tile, GameServices::Tiles().NightColor());
             }
         }
     }
@@ -119,7 +119,7 @@ void TileMap::TintTile(TileModel& tile, const Engine::Color& color) {
                 target->SetColor(value);
             }
         },
-        color, TileWorld::TransitionTime())
+        color, GameServices::Tiles().TransitionTime())
         .SetTarget(view);
 }
 

@@ -8,7 +8,7 @@
 #include "game/presentation/views/InteractiveView.h"
 #include "game/world/InteractableObjectContainer.h"
 #include "game/world/ResourceSpendComponent.h"
-#include "game/world/TileWorld.h"
+#include "game/core/interfaces/GameServices.h"
 
 namespace Game::Scripts {
 
@@ -23,7 +23,7 @@ GeneralTools::Model::BaseModel* TileModel::Init() {
         return this;
     }
     _data = view->Data() ? view->Data() : std::make_shared<TileData>();
-    if (auto saved = TileWorld::SavedRecord(_id)) {
+    if (auto saved = GameServices::Tiles().SavedRecord(_id)) {
         _data = std::move(saved);
     }
     if (auto* collider = view->TileCollider()) {
@@ -43,7 +43,7 @@ GeneralTools::Model::BaseModel* TileModel::Init() {
         view->Disable();
         Subscribe();
     }
-    TileWorld::KeepRecord(_data);
+    GameServices::Tiles().KeepRecord(_data);
     return this;
 }
 
@@ -123,17 +123,17 @@ void TileModel::OnOpened() {
     }
     if (_data->Opened) {
         // Open from the start or from the saved game: no effect, no experience, objects at once.
-        if (view && TileWorld::IsNight()) {
-            view->SetColor(TileWorld::NightColor());
+        if (view && GameServices::Tiles().IsNight()) {
+            view->SetColor(GameServices::Tiles().NightColor());
         }
         OpenComplete();
         return;
     }
     _data->Opened = true;
-    TileWorld::ShowOpened(_position + glm::vec3(0.0f, _height * 0.5f, 0.0f));
+    GameServices::Tiles().ShowOpened(_position + glm::vec3(0.0f, _height * 0.5f, 0.0f));
     StartInvoke(this, InvokeCallback::Bind<&TileModel::OpenComplete>(this), OPEN_COMPLETE_DELAY);
-    if (view && TileWorld::IsNight()) {
-        view->SetColor(TileWorld::NightColor());
+    if (view && GameServices::Tiles().IsNight()) {
+        view->SetColor(GameServices::Tiles().NightColor());
     }
     GetExpReward();
 }
@@ -229,7 +229,7 @@ void TileModel::UnlockNeighbors() {
 }
 
 void TileModel::GetExpReward() {
-    TileWorld::GrantExperience(TileWorld::ExperiencePerTile(), _position);
+    GameServices::Tiles().GrantExperience(GameServices::Tiles().ExperiencePerTile(), _position);
 }
 
 void TileModel::Subscribe() {

@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Transform.h"
 
 namespace Game::Scripts {
+
+namespace {
+
+// Engine::EngineLoop::Reset() leaves a clean game: it also drops the attack targets.
+[[maybe_unused]] const int RESET_HOOK =
+    Engine::EngineLoop::AddHook(Engine::EngineLoop::Phase::Reset, [] { TargetContainer::Reset(); });
+
+}  // namespace
 
 std::weak_ptr<IAttackTarget> TargetContainer::_player;
 TargetContainer::WeakList TargetContainer::_enemies;

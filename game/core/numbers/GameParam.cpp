@@ -1,5 +1,7 @@
 #include "game/core/numbers/GameParam.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 
 namespace Game::Scripts {
@@ -24,6 +26,23 @@ void GameParam::CopyFrom(const GameParam& source) {
 
 std::string GameParam::ToString() const {
     return Engine::Format("({0}: {1})", Engine::EnumName(_type), Value());
+}
+
+void GameParam::MergeByType(std::vector<std::shared_ptr<GameParam>>& destination,
+                            const std::vector<std::shared_ptr<GameParam>>& source) {
+    for (const auto& loaded : source) {
+        const auto type = loaded->Type();
+        auto found = std::find_if(destination.begin(), destination.end(),
+                                  [type](const auto& live) { return live->Type() == type; });
+        std::shared_ptr<GameParam> live;
+        if (found == destination.end()) {
+            live = std::make_shared<GameParam>(type);
+            destination.push_back(live);
+        } else {
+            live = *found;
+        }
+        live->CopyFrom(*loaded);
+    }
 }
 
 }  // namespace Game::Scripts

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/core/enums/GameParamType.h"
 #include "game/core/numbers/BigNumber.h"
@@ -12,6 +14,12 @@ namespace Game::Scripts {
 // statistics and unit and station parameters are GameParams.
 class GameParam : public BigNumber {
 public:
+    // The merge of loaded parameters into live ones by type: the live object of each loaded type takes its
+    // values (a missing one is appended first), so whoever subscribed to it stays subscribed. Live entries
+    // the loaded list lacks keep their values.
+    static void MergeByType(std::vector<std::shared_ptr<GameParam>>& destination,
+                            const std::vector<std::shared_ptr<GameParam>>& source);
+
     GameParam() = default;
     explicit GameParam(GameParamType type) : _type(type) {}
     GameParam(GameParamType type, float value) : BigNumber(value), _type(type) {}

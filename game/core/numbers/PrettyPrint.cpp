@@ -3,11 +3,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Format.h"
 #include "framework/localization/Localization.h"
 #include "game/core/numbers/MathModel.h"
 
 namespace Game::Scripts {
+
+namespace {
+
+// Engine::EngineLoop::Reset() leaves a clean game: it also drops the localized prefixes and their language hook.
+[[maybe_unused]] const int RESET_HOOK =
+    Engine::EngineLoop::AddHook(Engine::EngineLoop::Phase::Reset, [] { PrettyPrint::Reset(); });
+
+}  // namespace
 
 using GeneralTools::Localization::Localization;
 

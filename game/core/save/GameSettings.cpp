@@ -2,12 +2,21 @@
 
 #include <string>
 
+#include "engine/core/EngineLoop.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/core/save/PreferencesAccess.h"
 
 namespace Game::Scripts {
+
+namespace {
+
+// Engine::EngineLoop::Reset() leaves a clean game: it also drops the settings read and their listeners.
+[[maybe_unused]] const int RESET_HOOK =
+    Engine::EngineLoop::AddHook(Engine::EngineLoop::Phase::Reset, [] { GameSettings::Reset(); });
+
+}  // namespace
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/core/CoinModel.h"
+#include "game/world/CoinModel.h"
 
 FRONTIER_REGISTER_COMPONENT(Game::Scripts::CoinView)
 

@@ -4,15 +4,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
-#include "framework/model/Models.h"
 #include "game/core/GameLayers.h"
-#include "game/core/GameModel.h"
 #include "game/core/balance/GameBalance.h"
+#include "game/core/interfaces/GameServices.h"
 
 namespace Game::Scripts {
 
 void SafeAreaView::Init() {
-    _gameModel = GeneralTools::Model::Models::Get<GameModel>();
     if (const GameBalance* balance = GameBalance::Instance()) {
         _showInterDelay = balance->ShowInterDelay;
     }
@@ -20,18 +18,13 @@ void SafeAreaView::Init() {
 }
 
 void SafeAreaView::OnTriggerEnter(Engine::Collider& other) {
-    if (other.Layer() != GameLayers::PLAYER_LAYER || _gameModel.expired()) {
+    if (other.Layer() != GameLayers::PLAYER_LAYER) {
         return;
     }
     _tween.Kill(false);
-    std::weak_ptr<GameModel> game = _gameModel;
     _tween = Engine::Tweens::CreateSequence()
                  .AppendInterval(_showInterDelay)
-                 .AppendCallback([game] {
-                     if (auto model = game.lock()) {
-                         model->SetPlayerInSafeArea(true);
-                     }
-                 })
+                 .AppendCallback([] { GameServices::Current().SetPlayerInSafeArea(true); })
                  .SetTarget(this);
 }
 
@@ -40,9 +33,7 @@ void SafeAreaView::OnTriggerExit(Engine::Collider& other) {
         return;
     }
     _tween.Kill(false);
-    if (auto model = _gameModel.lock()) {
-        model->SetPlayerInSafeArea(false);
-    }
+    GameServices::Current().SetPlayerInSafeArea(false);
 }
 
 }  // namespace Game::Scripts

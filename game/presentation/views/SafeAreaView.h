@@ -11,14 +11,12 @@ class Collider;
 
 namespace Game::Scripts {
 
-class GameModel;
-
 // An area where the player counts as safe once it has stood inside for the balance's ShowInterDelay
-// seconds; leaving clears the game model's flag (or cancels the wait). The game model starts with the
-// flag set.
+// seconds; leaving clears the game's flag (or cancels the wait), through the game services. The game
+// model starts with the flag set.
 class SafeAreaView : public GeneralTools::Model::BaseView {
 public:
-    // Takes the game model and the delay; without it the area does nothing.
+    // Takes the delay from the balance.
     void Init() override;
 
     void OnTriggerEnter(Engine::Collider& other) override;
@@ -27,7 +25,6 @@ public:
 private:
     Engine::Tween _tween;
     float _showInterDelay = 0.0f;
-    std::weak_ptr<GameModel> _gameModel;
 };
 
 }  // namespace Game::Scripts

@@ -4,7 +4,7 @@
 
 #include "game/presentation/map/RegenerationArea.h"
 #include "game/units/UnitModel.h"
-#include "game/units/health/HealthComponent.h"
+#include "game/core/combat/HealthComponent.h"
 
 namespace Game::Scripts {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/pooling/Pool.h"
-#include "game/core/MainGame.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/presentation/overlays/HealthBarUI.h"
-#include "game/units/health/HealthComponent.h"
+#include "game/core/combat/HealthComponent.h"
 
 namespace Game::Scripts {
 
@@ -17,7 +17,7 @@ void HealthVisualComponent::Init(HealthBarType healthBarType, bool followHealthP
     _healthBarType = healthBarType;
     _followHealthPoint = followHealthPoint;
     _healthBarUI = GeneralTools::Pooling::Pool::Pop<HealthBarUI>(
-        MainGame::WorldSpaceCanvas(), true, true,
+        GameServices::Current().WorldCanvasRoot(), true, true,
         [healthBarType](HealthBarUI& bar) { return bar.GetHealthBarType() == healthBarType; });
     MoveToAnchor();
     if (_healthComponent) {

@@ -1,17 +1,14 @@
 #include "game/units/player/PlayerComponent.h"
 
 #include "engine/physics/Rigidbody.h"
-#include "framework/model/Models.h"
-#include "game/core/GameModel.h"
 #include "game/presentation/views/UnitView.h"
 #include "game/units/UnitModel.h"
 
 namespace Game::Scripts {
 
-PlayerComponent::PlayerComponent(UnitModel* model)
-    : BaseComponentOf(model), _gameModel(GeneralTools::Model::Models::Get<GameModel>()) {}
+PlayerComponent::PlayerComponent(UnitModel* model) : BaseComponentOf(model) {}
 
-void PlayerComponent::Move(glm::vec2 direction, float /*deltaTime*/) {
+void PlayerComponent::Move(glm::vec2 direction) {
     if (glm::dot(direction, direction) < UnitMovement::STOP_SQR_LENGTH) {
         MoveUnit(glm::vec2(0.0f));
         Model()->SetState(UnitState::Idle);

@@ -4,12 +4,10 @@
 #include <memory>
 
 #include "framework/model/BaseComponentOf.h"
-#include "game/units/player/PlayerState.h"
 #include "game/units/player/UnitMovement.h"
 
 namespace Game::Scripts {
 
-class GameModel;
 class UnitModel;
 
 // Steers the player character: the input model hands it the steering vector every frame, and it turns the
@@ -19,15 +17,10 @@ public:
     explicit PlayerComponent(UnitModel* model);
 
     // One frame of steering. A vector of squared length below 1e-10 stops the character (state Idle); any
-    // other walks it at full speed along the vector (state Moving). deltaTime is not used: the speed is a
-    // velocity.
-    void Move(glm::vec2 direction, float deltaTime = 0.0f);
+    // other walks it at full speed along the vector (state Moving).
+    void Move(glm::vec2 direction);
     // While walking, turns the character to its walking direction.
     void Update(float deltaTime) override;
-    // The player came back after falling.
-    void Respawn() { _blockCollect = false; }
-
-    PlayerState State() const { return _state; }
     const UnitMovement& Movement() const { return _movement; }
 
 private:
@@ -36,9 +29,6 @@ private:
     // Turns the unit's view to its last walking direction.
     void RotateUnit();
 
-    std::weak_ptr<GameModel> _gameModel;
-    PlayerState _state = PlayerState::None;
-    bool _blockCollect = false;
     UnitMovement _movement;
 };
 

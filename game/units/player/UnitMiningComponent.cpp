@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "framework/model/Models.h"
-#include "game/core/GameModel.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/core/enums/ToolLevelParam.h"
 #include "game/presentation/views/UnitView.h"
 #include "game/presentation/views/parts/UnitMiningComponentView.h"
@@ -54,7 +54,7 @@ float SqrDistance(const InteractableObjectModel& object, const glm::vec3& from) 
 }  // namespace
 
 UnitMiningComponent::UnitMiningComponent(UnitModel* model)
-    : BaseComponentOf(model), _gameModel(GeneralTools::Model::Models::Get<GameModel>()) {
+    : BaseComponentOf(model) {
     UnitView* view = model->View();
     if (view == nullptr) {
         // A unit whose spawn found no view never updates; the failed spawn is the fault, not a missing part.
@@ -142,9 +142,8 @@ void UnitMiningComponent::UpgradeToolLevel(MiningToolType type) {
     }
     int levelIndex = -1;
     const GameParamType levelParam = ToolLevelParam(type);
-    const auto gameModel = _gameModel.lock();
-    if (levelParam != GameParamType::None && gameModel && gameModel->CurrentData) {
-        levelIndex = gameModel->CurrentData->GetParam(levelParam, true)->Level() - 1;
+    if (levelParam != GameParamType::None) {
+        levelIndex = GameServices::Current().ParamLevel(levelParam) - 1;
     }
     for (size_t i = 0; i < tool->ToolLevels.size(); ++i) {
         if (Engine::SceneObject* level = tool->ToolLevels[i].Get()) {

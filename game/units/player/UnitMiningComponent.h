@@ -11,7 +11,6 @@
 
 namespace Game::Scripts {
 
-class GameModel;
 class InteractableObjectModel;
 class UnitMiningComponentView;
 class UnitModel;
@@ -60,7 +59,6 @@ private:
     std::shared_ptr<InteractableObjectModel> FirstObject();
     void SetToolCollider(bool enabled);
 
-    std::weak_ptr<GameModel> _gameModel;
     Engine::Ref<UnitMiningComponentView> _componentView;
     std::vector<std::weak_ptr<InteractableObjectModel>> _activeInteractableObjects;
     // Index of the tool in hand in the view part's list.

@@ -6,7 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/core/IGameServices.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/core/interfaces/IInteractablePlayer.h"
 
 namespace Game::Scripts::Testing {
@@ -67,6 +67,9 @@ public:
     Engine::Transform* PlayerTransform() override { return PlayerObject->GetTransform(); }
     Engine::Transform* CoinRoot() override { return nullptr; }
     Engine::Transform* ResourceRoot() override { return nullptr; }
+    Engine::Transform* UnitRoot() override { return nullptr; }
+    Engine::Transform* WorldCanvasRoot() override { return nullptr; }
+    void SetPlayerInSafeArea(bool) override {}
     void ShowResourcePopup(GameParamType, int amount, const glm::vec3&) override { Popups.push_back(amount); }
     void ShowToolHitFx(GameParamType type, const glm::vec3&) override { HitFx.push_back(type); }
     void PlaySound(GameSoundType sound, float, float) override { Sounds.push_back(sound); }

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
-#include "game/core/GameCamera.h"
+#include "game/session/GameCamera.h"
 #include "game/core/balance/GameBalance.h"
 
 namespace {

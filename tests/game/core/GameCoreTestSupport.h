@@ -12,10 +12,10 @@
 #include "framework/events/AppEventsProvider.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Models.h"
-#include "game/core/MainGame.h"
+#include "game/session/MainGame.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/save/DateTime.h"
-#include "game/core/save/GameSave.h"
+#include "game/session/save/GameSave.h"
 #include "game/core/save/GameSettings.h"
 #include "game/core/save/PreferencesAccess.h"
 

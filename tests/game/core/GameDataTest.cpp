@@ -6,7 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "game/core/GameData.h"
+#include "game/session/GameData.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "framework/events/AppEventsProvider.h"
 #include "framework/model/Models.h"
 #include "framework/pooling/Pool.h"
-#include "game/core/GameModel.h"
-#include "game/core/MapModel.h"
+#include "game/session/GameModel.h"
+#include "game/session/MapModel.h"
 #include "game/core/enums/GameEvents.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 

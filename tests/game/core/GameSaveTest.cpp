@@ -10,10 +10,10 @@
 #include "engine/core/Log.h"
 #include "framework/events/AppEventsProvider.h"
 #include "framework/model/Models.h"
-#include "game/core/GameModel.h"
-#include "game/core/UnitGroups.h"
+#include "game/session/GameModel.h"
+#include "game/units/UnitContainer.h"
 #include "game/core/enums/GameEvents.h"
-#include "game/core/save/GameSave.h"
+#include "game/session/save/GameSave.h"
 #include "game/units/UnitContainer.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 
@@ -144,7 +144,7 @@ TEST_F(GameSaveTest, LiveParametersKeepTheirObjectsAndOnlyChangedValuesAreTold) 
     Engine::FromJsonText(R"([{"_sourceValue":10.0000001,"_value":10,"_type":1,"_level":2},
                              {"_sourceValue":8,"_value":8,"_type":101,"_level":3}])",
                          loaded);
-    GameSave::CopyFrom(live, loaded);
+    GameParam::MergeByType(live, loaded);
 
     ASSERT_EQ(live.size(), 3u);
     EXPECT_EQ(live[0], soft);
@@ -160,7 +160,7 @@ TEST_F(GameSaveTest, LiveParametersKeepTheirObjectsAndOnlyChangedValuesAreTold) 
     std::vector<std::shared_ptr<GameProgress>> loadedProgress{
         std::make_shared<GameProgress>(GameParamType::Timer, 30.0f, true)};
     loadedProgress[0]->Change(12, true);
-    GameSave::CopyFrom(liveProgress, loadedProgress);
+    GameProgress::MergeByType(liveProgress, loadedProgress);
     ASSERT_EQ(liveProgress.size(), 1u);
     EXPECT_NE(liveProgress[0], loadedProgress[0]);
     EXPECT_EQ(liveProgress[0]->TargetValue(), 30);

@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "framework/model/Models.h"
-#include "game/core/InputModel.h"
+#include "game/session/InputModel.h"
 #include "game/presentation/views/UnitView.h"
 #include "tests/game/units/UnitsWorld.h"
 #include "tests/game/units/player/PlayerUnit.h"

@@ -6,11 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "framework/model/Models.h"
-#include "game/core/GameModel.h"
-#include "game/core/LoaderModel.h"
-#include "game/core/MainGame.h"
-#include "game/core/MapModel.h"
-#include "game/core/save/GameSave.h"
+#include "game/session/GameModel.h"
+#include "game/session/LoaderModel.h"
+#include "game/session/MainGame.h"
+#include "game/session/MapModel.h"
+#include "game/session/save/GameSave.h"
 #include "game/world/MobContainer.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 

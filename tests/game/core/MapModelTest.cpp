@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/model/InvokeCallback.h"
 #include "framework/pooling/Pool.h"
-#include "game/core/MapModel.h"
+#include "game/session/MapModel.h"
 #include "game/world/TileMap.h"
 
 namespace Game::Scripts {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/model/BaseModel.h"
-#include "game/units/health/HealthComponent.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/units/health/damage/DamageableComponent.h"
 #include "game/units/health/damage/DamagedComponent.h"
 #include "game/units/health/damage/IDamageData.h"

@@ -11,7 +11,7 @@
 #include "game/core/GameLayers.h"
 #include "game/presentation/map/RegenerationArea.h"
 #include "game/units/UnitContainer.h"
-#include "game/units/health/HealthComponent.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/units/health/HealthRegenerationComponent.h"
 #include "tests/game/units/UnitsWorld.h"
 

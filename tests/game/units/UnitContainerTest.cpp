@@ -8,7 +8,7 @@
 #include "game/presentation/overlays/HealthBarUI.h"
 #include "game/presentation/views/CollisionListener.h"
 #include "game/units/UnitContainer.h"
-#include "game/units/health/HealthComponent.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "tests/game/units/UnitsWorld.h"
 

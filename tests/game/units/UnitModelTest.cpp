@@ -9,7 +9,7 @@
 #include "game/core/combat/TargetContainer.h"
 #include "game/units/UnitContainer.h"
 #include "game/units/UnitModel.h"
-#include "game/units/health/HealthComponent.h"
+#include "game/core/combat/HealthComponent.h"
 #include "tests/game/units/UnitsWorld.h"
 
 namespace Game::Scripts {

@@ -16,7 +16,7 @@
 #include "framework/pooling/TemplateRegistry.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/enums/GameEvents.h"
-#include "game/units/health/HealthComponent.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/world/FishingComponent.h"
 #include "game/world/InteractableObjectContainer.h"
 #include "game/world/MinedSourceComponent.h"

@@ -1,6 +1,6 @@
 #include "game/units/health/damage/DamageableComponent.h"
 
-#include "game/units/health/HealthComponent.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/units/health/damage/IDamageData.h"
 
 namespace Game::Scripts {

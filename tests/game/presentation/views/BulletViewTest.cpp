@@ -9,7 +9,7 @@
 #include "framework/pooling/Pool.h"
 #include "game/presentation/views/BulletView.h"
 #include "game/units/UnitContainer.h"
-#include "game/units/health/HealthComponent.h"
+#include "game/core/combat/HealthComponent.h"
 #include "tests/game/units/UnitsWorld.h"
 
 namespace Game::Scripts {

@@ -12,9 +12,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "framework/model/Models.h"
-#include "game/core/GameModel.h"
+#include "game/session/GameModel.h"
 #include "game/presentation/views/AnimationEventsSender.h"
-#include "game/units/health/HealthComponent.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/units/health/HealthRegenerationComponent.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "tests/game/units/UnitsWorld.h"
@@ -91,7 +91,7 @@ TEST_P(PlayerWalkTest, SteeringSetsTheBodyVelocityAndPhysicsMovesTheCharacterTha
     ASSERT_NE(body, nullptr);
     const float speed = player->GetParam(GameParamType::Speed)->Value();
 
-    steering->Move(GetParam().Steering, FRAME);
+    steering->Move(GetParam().Steering);
     EXPECT_EQ(player->State(), UnitState::Moving);
     const glm::vec3 velocity = body->Velocity();
     EXPECT_NEAR(velocity.x, GetParam().Direction.x * speed, 1e-4f);
@@ -104,7 +104,7 @@ TEST_P(PlayerWalkTest, SteeringSetsTheBodyVelocityAndPhysicsMovesTheCharacterTha
     EXPECT_NEAR(glm::dot(glm::normalize(glm::vec3(walked.x, 0.0f, walked.z)), GetParam().Direction), 1.0f,
                 1e-4f);
 
-    steering->Move(glm::vec2(0.0f), FRAME);
+    steering->Move(glm::vec2(0.0f));
     EXPECT_EQ(player->State(), UnitState::Idle);
     EXPECT_EQ(body->Velocity(), glm::vec3(0.0f));
     player->Destroy();

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "framework/model/Models.h"
-#include "game/core/GameModel.h"
+#include "game/session/GameModel.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/presentation/views/UnitView.h"
 #include "game/units/player/UnitMiningComponent.h"

@@ -1,0 +1,120 @@
+#include "game/core/interfaces/GameServices.h"
+
+#include "framework/model/Models.h"
+#include "game/session/GameData.h"
+#include "game/session/GameModel.h"
+#include "game/session/MainGame.h"
+#include "game/session/TileWorld.h"
+#include "game/core/interfaces/IInteractablePlayer.h"
+#include "game/presentation/views/UnitView.h"
+#include "game/presentation/views/parts/MiningTool.h"
+#include "game/units/UnitModel.h"
+#include "game/units/player/UnitMiningComponent.h"
+
+namespace Game::Scripts {
+namespace {
+
+// The player's unit as the objects see it: objects in reach go to its mining component, whose tool in hand
+// sets a hit's damage.
+class UnitPlayer final : public IInteractablePlayer {
+public:
+    void Bind(UnitModel* unit) { _unit = unit; }
+
+    void EnterInteractiveZone(InteractableObjectModel& object) override {
+        if (UnitMiningComponent* mining = Mining()) {
+            mining->AddObject(object);
+        }
+    }
+    void ExitInteractiveZone(InteractableObjectModel& object) override {
+        if (UnitMiningComponent* mining = Mining()) {
+            mining->RemoveObject(object);
+        }
+    }
+    MiningToolType ActiveToolType() const override {
+        const UnitMiningComponent* mining = Mining();
+        const MiningTool* tool = mining != nullptr ? mining->ActiveTool() : nullptr;
+        return tool != nullptr ? tool->Type : MiningToolType::None;
+    }
+    UnitState State() const override { return _unit->State(); }
+    Engine::Transform* Transform() const override {
+        UnitView* view = _unit->View();
+        return view != nullptr ? view->GetTransform() : nullptr;
+    }
+    void LookAt(const glm::vec3& point, float time) override { _unit->LookAt(point, time); }
+    void SetLayerWeight(int layer, float weight) override { _unit->SetLayerWeight(layer, weight); }
+    void PlayAnimation(UnitAnimationType animation) override {
+        if (UnitView* view = _unit->View()) {
+            view->PlayAnimation(animation);
+        }
+    }
+    // The rod of this game's characters has no animation of its own.
+    void PlayFishingRodAnimation() override {}
+
+private:
+    UnitMiningComponent* Mining() const { return _unit->GetComponent<UnitMiningComponent>(); }
+
+    UnitModel* _unit = nullptr;
+};
+
+// The running game: the stock and the tool levels of the registered game model's current region, the
+// scene containers of the root behaviour, the player's unit and its mining component. The overlays, the
+// sounds and the haptics answer here once they are part of the game; until then they are skipped.
+class GameModelServices final : public IGameServices {
+public:
+    void AddMoney(float amount) override {
+        if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+            game->AddMoney(amount);
+        }
+    }
+    void AddResource(GameParamType type, float amount) override {
+        if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+            game->AddResource(type, amount);
+        }
+    }
+    int ParamLevel(GameParamType type) override {
+        auto game = GeneralTools::Model::Models::Get<GameModel>();
+        if (!game || !game->CurrentData) {
+            return 1;
+        }
+        return game->CurrentData->GetParam(type, true)->Level();
+    }
+    IInteractablePlayer* InteractablePlayer() override {
+        auto game = GeneralTools::Model::Models::Get<GameModel>();
+        if (!game || !game->Player()) {
+            return nullptr;
+        }
+        _player.Bind(game->Player().get());
+        return &_player;
+    }
+    Engine::Transform* PlayerTransform() override {
+        auto game = GeneralTools::Model::Models::Get<GameModel>();
+        UnitView* view = game && game->Player() ? game->Player()->View() : nullptr;
+        return view != nullptr ? view->GetTransform() : nullptr;
+    }
+    Engine::Transform* CoinRoot() override { return MainGame::CoinContainer(); }
+    Engine::Transform* ResourceRoot() override { return MainGame::ResourceContainer(); }
+    Engine::Transform* UnitRoot() override { return MainGame::UnitsContainer(); }
+    Engine::Transform* WorldCanvasRoot() override { return MainGame::WorldSpaceCanvas(); }
+    void SetPlayerInSafeArea(bool inSafeArea) override {
+        if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+            game->SetPlayerInSafeArea(inSafeArea);
+        }
+    }
+    void ShowResourcePopup(GameParamType, int, const glm::vec3&) override {}
+    void ShowToolHitFx(GameParamType, const glm::vec3&) override {}
+    void PlaySound(GameSoundType, float, float) override {}
+    void LightHaptic() override {}
+
+private:
+    UnitPlayer _player;
+};
+
+// The running game's services are there before anything runs; tests install their own over them.
+[[maybe_unused]] const bool RUNNING_GAME_SET = [] {
+    GameServices::SetRunningGame(std::make_shared<GameModelServices>(), std::make_shared<TileWorld>());
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace Game::Scripts

@@ -1,0 +1,71 @@
+#include "game/session/MapModel.h"
+
+#include "engine/assets/Templates.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "framework/model/Models.h"
+#include "framework/tools/SceneObjectExtensionMethods.h"
+#include "game/session/GameModel.h"
+#include "game/session/MainGame.h"
+#include "game/presentation/views/EnemiesGates.h"
+#include "game/world/TileMap.h"
+
+namespace Game::Scripts {
+
+MapModel::MapModel() = default;
+MapModel::~MapModel() = default;
+
+GeneralTools::Model::BaseModel* MapModel::Init() {
+    _gameModel = GeneralTools::Model::Models::Get<GameModel>();
+    return this;
+}
+
+void MapModel::InitView(int region) {
+    const std::string name = Engine::Format("Maps/loc-{0}", region);
+    const Engine::SceneObject* source = Engine::Templates::LoadAsset(name);
+    Engine::SceneObject* copy =
+        GeneralTools::Tools::SceneObjectExtensionMethods::Copy(source, nullptr, "", true);
+    MapView* view = copy != nullptr ? copy->GetComponent<MapView>() : nullptr;
+    if (view == nullptr) {
+        Engine::Log::Error("Can't place the map {0}", name);
+        return;
+    }
+    SetView(view);
+    view->Init(MainGame::Root());
+    view->StartMe();
+}
+
+void MapModel::InitBehaviors() {
+    _tileMap = std::make_unique<TileMap>(View());
+}
+
+void MapModel::Update(float deltaTime) {
+    MapView* view = View();
+    if (view == nullptr) {
+        return;
+    }
+    if (_tileMap) {
+        _tileMap->Update(deltaTime);
+    }
+    view->UpdateMe(deltaTime);
+    ModelWithView::Update(deltaTime);
+}
+
+void MapModel::Destroy() {
+    if (_tileMap) {
+        _tileMap->Clear();
+        _tileMap.reset();
+    }
+    DestroyView();
+}
+
+void MapModel::OpenEnemiesGates() {
+    if (MapView* view = View()) {
+        if (EnemiesGates* gates = view->GetEnemiesGates()) {
+            gates->Open();
+        }
+    }
+}
+
+}  // namespace Game::Scripts
