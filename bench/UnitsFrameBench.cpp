@@ -30,8 +30,6 @@ void ResetWorld() {
     GeneralTools::Pooling::Pool::Reset();
     GeneralTools::Pooling::TemplateRegistry::Reset();
     Engine::Templates::Reset();
-    Game::Scripts::GameBalance::Reset();
-    Game::Scripts::TargetContainer::Reset();
     Engine::Physics::Reset();
     Engine::NavMesh::Reset();
 }

@@ -29,17 +29,10 @@
 #include "framework/pooling/TemplateRegistry.h"
 #include "framework/ui/BaseWindow.h"
 #include "framework/ui/GameUI.h"
-#include "game/session/GameCamera.h"
 #include "game/session/GameModel.h"
-#include "game/core/interfaces/GameServices.h"
 #include "game/session/LoaderModel.h"
-#include "game/session/MainGame.h"
 #include "game/session/MapModel.h"
-#include "game/core/balance/GameBalance.h"
-#include "game/core/combat/TargetContainer.h"
-#include "game/core/numbers/PrettyPrint.h"
 #include "game/session/save/GameSave.h"
-#include "game/core/save/GameSettings.h"
 #include "game/core/save/PreferencesAccess.h"
 #include "game/session/GameScene.h"
 #include "game/presentation/views/BaseInteractableObject.h"
@@ -340,19 +333,14 @@ private:
     // Everything a new start of the program would find fresh, the asset caches and the finished asset
     // folder included (a test before may have pointed them at its own data).
     static void ResetStatics() {
+        // The scene and every registry that resets through the engine loop's reset hooks (the game's own
+        // among them: balance, saved game, settings, scene root, targets, services, camera, number formats).
+        Engine::EngineLoop::Reset();
         Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
         Engine::Templates::Reset();
         Engine::Materials::Reset();
         Engine::Sprites::Reset();
-        Game::Scripts::GameBalance::Reset();
         GeneralTools::Model::Models::Reset();
-        Game::Scripts::GameSave::Reset();
-        Game::Scripts::GameSettings::Reset();
-        Game::Scripts::MainGame::ResetStatics();
-        Game::Scripts::TargetContainer::Reset();
-        Game::Scripts::GameServices::Reset();
-        Game::Scripts::GameCamera::Reset();
-        Game::Scripts::PrettyPrint::Reset();
         GeneralTools::AppEventsProvider::Reset();
         GeneralTools::Localization::Localization::Reset();
         GeneralTools::Localization::TimeAndValuesDrawer::Reset();

@@ -8,7 +8,6 @@
 #include "framework/pooling/Pool.h"
 #include "game/core/interfaces/IAttackTarget.h"
 #include "game/presentation/views/UnitView.h"
-#include "game/units/UnitModel.h"
 
 namespace Game::Scripts {
 
@@ -50,7 +49,7 @@ IAttackTarget* BulletView::TargetOf(Engine::Collider& collider) {
     if (view == nullptr) {
         return nullptr;
     }
-    return view->Model().get();
+    return view->AttackTarget();
 }
 
 void BulletView::OnTriggerEnter(Engine::Collider& other) {

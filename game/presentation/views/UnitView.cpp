@@ -160,6 +160,10 @@ void UnitView::SetRotation(const glm::quat& rotation) {
     GetTransform()->SetLocalRotation(rotation);
 }
 
+IAttackTarget* UnitView::AttackTarget() const {
+    return Model().get();
+}
+
 void UnitView::OnTriggerEnter(Engine::Collider& other) {
     if (auto model = Model()) {
         model->OnContactEnter(other);

@@ -28,6 +28,7 @@
 
 namespace Game::Scripts {
 
+class IAttackTarget;
 class IUnitViewComponent;
 class UnitModel;
 
@@ -47,6 +48,9 @@ public:
     // agent and the view parts, then runs the base view's Init. Runs every time the view leaves the pool.
     void Init() override;
     void UpdateMe(float deltaTime) override;
+
+    // The unit behind this view as an attack target; null while it has none.
+    IAttackTarget* AttackTarget() const;
 
     TargetType PriorityTarget() const { return _priorityTarget; }
     void SetPriorityTarget(TargetType target) { _priorityTarget = target; }

@@ -49,8 +49,6 @@ protected:
     void TearDown() override {
         _coins->ClearAll();
         _coins.reset();
-        GameServices::Reset();
-        GameBalance::Reset();
         GeneralTools::AppEventsProvider::Reset();
         Pool::Reset();
         GeneralTools::Pooling::TemplateRegistry::Reset();

@@ -40,8 +40,6 @@ public:
     }
     ~YawAssets() {
         Engine::EngineLoop::Reset();
-        GameCamera::Reset();
-        GameBalance::Reset();
         Engine::Templates::Reset();
         Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
         std::error_code ignored;

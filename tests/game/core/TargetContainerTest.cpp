@@ -44,7 +44,6 @@ private:
 class TargetContainerTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        TargetContainer::Reset();
         Engine::EngineLoop::Reset();
     }
 

@@ -93,8 +93,6 @@ private:
         GeneralTools::Pooling::TemplateRegistry::Reset();
         Engine::Templates::Reset();
         GeneralTools::Model::Models::Reset();
-        GameBalance::Reset();
-        TargetContainer::Reset();
         Engine::Physics::Reset();
         Engine::NavMesh::Reset();
     }

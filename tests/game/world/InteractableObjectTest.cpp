@@ -54,8 +54,6 @@ protected:
     void TearDown() override {
         _container->DestroyAll();
         _container.reset();
-        GameBalance::Reset();
-        GameServices::Reset();
         AppEventsProvider::Reset();
         GeneralTools::Pooling::Pool::Reset();
         GeneralTools::Pooling::TemplateRegistry::Reset();
