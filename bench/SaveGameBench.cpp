@@ -6,11 +6,11 @@
 #include "engine/core/Json.h"
 #include "engine/platform/PreferencesMemory.h"
 #include "framework/model/Models.h"
+#include "game/core/save/PreferencesAccess.h"
 #include "game/session/GameModel.h"
 #include "game/session/LoaderModel.h"
-#include "game/units/UnitContainer.h"
 #include "game/session/save/GameSave.h"
-#include "game/core/save/PreferencesAccess.h"
+#include "game/units/UnitContainer.h"
 #include "game/world/BasePointContainer.h"
 
 namespace {

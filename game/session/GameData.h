@@ -7,12 +7,12 @@
 
 #include "engine/core/Fields.h"
 #include "framework/events/Event.h"
-#include "game/core/save/TilesSaveData.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/enums/GameParamType.h"
 #include "game/core/numbers/GameParam.h"
 #include "game/core/numbers/GameProgress.h"
 #include "game/core/save/DateTime.h"
+#include "game/core/save/TilesSaveData.h"
 #include "game/units/UnitsSaveData.h"
 
 namespace Game::Scripts {

@@ -13,9 +13,9 @@
 #include "framework/pooling/BaseBehaviour.h"
 #include "framework/pooling/Pool.h"
 #include "framework/pooling/TemplatePredicate.h"
-#include "game/session/GameModelBase.h"
 #include "game/core/enums/MiningToolType.h"
 #include "game/core/save/DateTime.h"
+#include "game/session/GameModelBase.h"
 
 namespace Game::Scripts {
 

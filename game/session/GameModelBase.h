@@ -11,12 +11,12 @@
 #include "engine/core/Fields.h"
 #include "framework/events/FlagsContainer.h"
 #include "framework/model/BaseModel.h"
-#include "game/session/GameData.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/enums/GameFlag.h"
 #include "game/core/interfaces/IModelWithParam.h"
 #include "game/core/numbers/GameParam.h"
 #include "game/core/numbers/GameProgress.h"
+#include "game/session/GameData.h"
 
 namespace Game::Scripts {
 

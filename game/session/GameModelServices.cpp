@@ -1,13 +1,12 @@
-#include "game/core/interfaces/GameServices.h"
-
 #include "framework/model/Models.h"
+#include "game/core/interfaces/GameServices.h"
+#include "game/core/interfaces/IInteractablePlayer.h"
+#include "game/presentation/views/UnitView.h"
+#include "game/presentation/views/parts/MiningTool.h"
 #include "game/session/GameData.h"
 #include "game/session/GameModel.h"
 #include "game/session/MainGame.h"
 #include "game/session/TileWorld.h"
-#include "game/core/interfaces/IInteractablePlayer.h"
-#include "game/presentation/views/UnitView.h"
-#include "game/presentation/views/parts/MiningTool.h"
 #include "game/units/UnitModel.h"
 #include "game/units/player/UnitMiningComponent.h"
 

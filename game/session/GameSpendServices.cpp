@@ -4,9 +4,9 @@
 #include "engine/async/Routines.h"
 #include "engine/platform/Haptics.h"
 #include "framework/model/Models.h"
-#include "game/session/GameModel.h"
 #include "game/core/save/GameSettings.h"
 #include "game/presentation/views/UnitView.h"
+#include "game/session/GameModel.h"
 #include "game/units/UnitModel.h"
 
 namespace Game::Scripts {

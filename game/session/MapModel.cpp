@@ -6,9 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "framework/model/Models.h"
 #include "framework/tools/SceneObjectExtensionMethods.h"
+#include "game/presentation/views/EnemiesGates.h"
 #include "game/session/GameModel.h"
 #include "game/session/MainGame.h"
-#include "game/presentation/views/EnemiesGates.h"
 #include "game/world/TileMap.h"
 
 namespace Game::Scripts {

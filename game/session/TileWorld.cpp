@@ -2,12 +2,12 @@
 
 #include "engine/platform/Haptics.h"
 #include "framework/model/Models.h"
+#include "game/core/balance/GameBalance.h"
+#include "game/core/save/GameSettings.h"
+#include "game/core/save/TilesSaveData.h"
 #include "game/session/GameData.h"
 #include "game/session/GameModel.h"
 #include "game/session/GameSpendServices.h"
-#include "game/core/save/TilesSaveData.h"
-#include "game/core/balance/GameBalance.h"
-#include "game/core/save/GameSettings.h"
 
 namespace Game::Scripts {
 

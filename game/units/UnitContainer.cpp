@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/core/interfaces/GameServices.h"
 #include "game/core/combat/DamageData.h"
 #include "game/core/combat/TargetContainer.h"
+#include "game/core/interfaces/GameServices.h"
 
 namespace Game::Scripts {
 

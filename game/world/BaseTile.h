@@ -14,9 +14,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/model/ViewWithModel.h"
 #include "game/core/balance/Color32.h"
+#include "game/core/save/TileData.h"
 #include "game/presentation/views/BaseInteractableObject.h"
 #include "game/presentation/views/InteractiveView.h"
-#include "game/core/save/TileData.h"
 
 namespace Game::Scripts {
 

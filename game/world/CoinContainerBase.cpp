@@ -5,8 +5,8 @@
 #include "engine/async/Awaitables.h"
 #include "engine/async/Routines.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/interfaces/GameServices.h"
 #include "game/core/balance/GameBalance.h"
+#include "game/core/interfaces/GameServices.h"
 
 namespace Game::Scripts {
 

@@ -7,9 +7,9 @@
 #include "engine/async/CancelToken.h"
 #include "engine/async/Task.h"
 #include "framework/events/Event.h"
-#include "game/world/CoinModel.h"
 #include "game/core/ModelsContainer.h"
 #include "game/core/balance/CoinConfig.h"
+#include "game/world/CoinModel.h"
 
 namespace Engine {
 class Transform;

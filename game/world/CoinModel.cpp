@@ -6,11 +6,11 @@
 #include "engine/tween/Tweens.h"
 #include "framework/events/AppEventsProvider.h"
 #include "framework/tools/Random.h"
-#include "game/world/CoinContainerBase.h"
 #include "game/core/GameLayers.h"
-#include "game/core/interfaces/GameServices.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/enums/GameEvents.h"
+#include "game/core/interfaces/GameServices.h"
+#include "game/world/CoinContainerBase.h"
 
 namespace Game::Scripts {
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/core/interfaces/GameServices.h"
 #include "game/core/balance/GameBalance.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/core/enums/ToolLevelParam.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/core/interfaces/IInteractablePlayer.h"
-#include "game/core/combat/HealthComponent.h"
 #include "game/world/FishingComponent.h"
 #include "game/world/IronComponent.h"
 #include "game/world/StoneComponent.h"

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/core/interfaces/GameServices.h"
 #include "game/core/combat/HealthComponent.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/world/InteractableObjectModel.h"
 
 namespace Game::Scripts {

@@ -13,9 +13,9 @@
 #include "framework/model/BaseComponent.h"
 #include "game/core/balance/CostData.h"
 #include "game/core/enums/CollectableItemType.h"
-#include "game/core/numbers/GameProgress.h"
 #include "game/core/interfaces/ISpendFlights.h"
 #include "game/core/interfaces/ISpendPayer.h"
+#include "game/core/numbers/GameProgress.h"
 
 namespace Game::Scripts {
 

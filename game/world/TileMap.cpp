@@ -2,9 +2,9 @@
 
 #include "engine/tween/Tweens.h"
 #include "game/core/enums/GameEvents.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/presentation/views/EnemiesGates.h"
 #include "game/presentation/views/MapView.h"
-#include "game/core/interfaces/GameServices.h"
 
 namespace Game::Scripts {
 

@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "framework/model/Models.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/presentation/views/InteractiveView.h"
 #include "game/world/InteractableObjectContainer.h"
 #include "game/world/ResourceSpendComponent.h"
-#include "game/core/interfaces/GameServices.h"
 
 namespace Game::Scripts {
 

@@ -84,7 +84,8 @@ void GameServices::InstallTiles(std::shared_ptr<ITileWorld> tiles) {
     State().Tiles = tiles ? std::move(tiles) : State().RunningTiles;
 }
 
-void GameServices::SetRunningGame(std::shared_ptr<IGameServices> services, std::shared_ptr<ITileWorld> tiles) {
+void GameServices::SetRunningGame(std::shared_ptr<IGameServices> services,
+                                  std::shared_ptr<ITileWorld> tiles) {
     Slots& slots = State();
     if (services) {
         slots.RunningServices = std::move(services);

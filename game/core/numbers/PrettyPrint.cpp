@@ -12,7 +12,8 @@ namespace Game::Scripts {
 
 namespace {
 
-// Engine::EngineLoop::Reset() leaves a clean game: it also drops the localized prefixes and their language hook.
+// Engine::EngineLoop::Reset() leaves a clean game: it also drops the localized prefixes and their language
+// hook.
 [[maybe_unused]] const int RESET_HOOK =
     Engine::EngineLoop::AddHook(Engine::EngineLoop::Phase::Reset, [] { PrettyPrint::Reset(); });
 

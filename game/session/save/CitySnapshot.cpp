@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "engine/core/Json.h"
-#include "game/session/GameModel.h"
 #include "game/core/save/RequireEntries.h"
+#include "game/session/GameModel.h"
 #include "game/session/save/GameSave.h"
 #include "game/units/UnitContainer.h"
 #include "game/units/UnitModel.h"

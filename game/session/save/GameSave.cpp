@@ -6,8 +6,8 @@
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "framework/model/Models.h"
-#include "game/session/GameModel.h"
 #include "game/core/save/PreferencesAccess.h"
+#include "game/session/GameModel.h"
 #include "game/world/BasePointContainer.h"
 
 namespace Game::Scripts {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/combat/HealthComponent.h"
 #include "game/presentation/map/RegenerationArea.h"
 #include "game/units/UnitModel.h"
-#include "game/core/combat/HealthComponent.h"
 
 namespace Game::Scripts {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/pooling/Pool.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/core/interfaces/GameServices.h"
 #include "game/presentation/overlays/HealthBarUI.h"
-#include "game/core/combat/HealthComponent.h"
 
 namespace Game::Scripts {
 

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "framework/model/Models.h"
-#include "game/core/interfaces/GameServices.h"
 #include "game/core/enums/ToolLevelParam.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/presentation/views/UnitView.h"
 #include "game/presentation/views/parts/UnitMiningComponentView.h"
 #include "game/units/UnitModel.h"
@@ -53,8 +53,7 @@ float SqrDistance(const InteractableObjectModel& object, const glm::vec3& from) 
 
 }  // namespace
 
-UnitMiningComponent::UnitMiningComponent(UnitModel* model)
-    : BaseComponentOf(model) {
+UnitMiningComponent::UnitMiningComponent(UnitModel* model) : BaseComponentOf(model) {
     UnitView* view = model->View();
     if (view == nullptr) {
         // A unit whose spawn found no view never updates; the failed spawn is the fault, not a missing part.

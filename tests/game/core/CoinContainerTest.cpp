@@ -11,11 +11,11 @@
 #include "framework/events/AppEventsProvider.h"
 #include "framework/pooling/Pool.h"
 #include "framework/pooling/TemplateRegistry.h"
-#include "game/session/CoinContainer.h"
-#include "game/session/ResourceContainer.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/presentation/views/ResourceView.h"
+#include "game/session/CoinContainer.h"
+#include "game/session/ResourceContainer.h"
 #include "tests/game/core/FakeGameServices.h"
 
 namespace Game::Scripts {

@@ -12,8 +12,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FollowCamera.h"
-#include "game/session/GameCamera.h"
 #include "game/core/balance/GameBalance.h"
+#include "game/session/GameCamera.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "framework/events/AppEventsProvider.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Models.h"
-#include "game/session/MainGame.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/save/DateTime.h"
-#include "game/session/save/GameSave.h"
 #include "game/core/save/GameSettings.h"
 #include "game/core/save/PreferencesAccess.h"
+#include "game/session/MainGame.h"
+#include "game/session/save/GameSave.h"
 
 namespace GameCoreTestSupport {
 

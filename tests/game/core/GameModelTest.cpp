@@ -10,9 +10,9 @@
 #include "framework/events/AppEventsProvider.h"
 #include "framework/model/Models.h"
 #include "framework/pooling/Pool.h"
+#include "game/core/enums/GameEvents.h"
 #include "game/session/GameModel.h"
 #include "game/session/MapModel.h"
-#include "game/core/enums/GameEvents.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 
 namespace GameModelTestTypes {

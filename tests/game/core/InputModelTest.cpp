@@ -8,8 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
 #include "framework/model/Models.h"
-#include "game/session/InputModel.h"
 #include "game/presentation/views/UnitView.h"
+#include "game/session/InputModel.h"
 #include "tests/game/units/UnitsWorld.h"
 #include "tests/game/units/player/PlayerUnit.h"
 

@@ -43,9 +43,7 @@ private:
 
 class TargetContainerTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Engine::EngineLoop::Reset();
-    }
+    void TearDown() override { Engine::EngineLoop::Reset(); }
 
     std::shared_ptr<FakeTarget> Add(TargetType kind, glm::vec3 position, bool alive = true) {
         auto target = std::make_shared<FakeTarget>(kind, position, alive);

@@ -9,9 +9,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/GameLayers.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/presentation/map/RegenerationArea.h"
 #include "game/units/UnitContainer.h"
-#include "game/core/combat/HealthComponent.h"
 #include "game/units/health/HealthRegenerationComponent.h"
 #include "tests/game/units/UnitsWorld.h"
 

@@ -7,9 +7,9 @@
 #include "engine/ui/UiImage.h"
 #include "framework/model/BaseModel.h"
 #include "game/core/combat/DamageData.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/presentation/overlays/HealthBarUI.h"
 #include "game/units/UnitContainer.h"
-#include "game/core/combat/HealthComponent.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "tests/game/units/UnitsWorld.h"
 

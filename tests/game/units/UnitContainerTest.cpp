@@ -5,10 +5,10 @@
 #include "engine/core/SceneObject.h"
 #include "framework/pooling/Pool.h"
 #include "game/core/combat/DamageData.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/presentation/overlays/HealthBarUI.h"
 #include "game/presentation/views/CollisionListener.h"
 #include "game/units/UnitContainer.h"
-#include "game/core/combat/HealthComponent.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "tests/game/units/UnitsWorld.h"
 

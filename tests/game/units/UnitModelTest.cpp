@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/combat/DamageData.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/core/combat/TargetContainer.h"
 #include "game/units/UnitContainer.h"
 #include "game/units/UnitModel.h"
-#include "game/core/combat/HealthComponent.h"
 #include "tests/game/units/UnitsWorld.h"
 
 namespace Game::Scripts {

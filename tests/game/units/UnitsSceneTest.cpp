@@ -8,11 +8,11 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "framework/model/Models.h"
 #include "framework/pooling/Pool.h"
+#include "game/core/combat/HealthComponent.h"
+#include "game/presentation/views/BulletView.h"
 #include "game/session/GameData.h"
 #include "game/session/GameModel.h"
-#include "game/presentation/views/BulletView.h"
 #include "game/units/UnitContainer.h"
-#include "game/core/combat/HealthComponent.h"
 #include "tests/game/units/UnitsWorld.h"
 
 namespace Game::Scripts {

@@ -7,9 +7,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/pooling/Pool.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/presentation/views/BulletView.h"
 #include "game/units/UnitContainer.h"
-#include "game/core/combat/HealthComponent.h"
 #include "tests/game/units/UnitsWorld.h"
 
 namespace Game::Scripts {
