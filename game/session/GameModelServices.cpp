@@ -1,3 +1,6 @@
+// The running game's services (GameServices), set once at start-up: what coins, objects, characters and
+// tiles ask of the game is answered here from the registered game model and the scene root's containers.
+
 #include "framework/model/Models.h"
 #include "game/core/interfaces/GameServices.h"
 #include "game/core/interfaces/IInteractablePlayer.h"
