@@ -1,17 +1,14 @@
 #include "game/session/InputModel.h"
 
 #include "engine/platform/Input.h"
-#include "framework/model/Models.h"
 #include "framework/ui/FloatingJoystick.h"
 #include "framework/ui/GameUI.h"
-#include "game/session/GameModel.h"
 #include "game/units/UnitModel.h"
 #include "game/units/player/PlayerComponent.h"
 
 namespace Game::Scripts {
 
 GeneralTools::Model::BaseModel* InputModel::Start() {
-    _gameModel = GeneralTools::Model::Models::Get<GameModel>();
     _joystick = GeneralTools::UI::GameUI::Get<FloatingJoystick>();
     return BaseModel::Start();
 }

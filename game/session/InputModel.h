@@ -15,7 +15,6 @@ class IInput;
 
 namespace Game::Scripts {
 
-class GameModel;
 class PlayerComponent;
 class UnitModel;
 
@@ -63,7 +62,6 @@ private:
     Engine::Ref<FloatingJoystick> _joystick;
     InputState _inputState = InputState::None;
     std::shared_ptr<UnitModel> _player;
-    std::weak_ptr<GameModel> _gameModel;
 };
 
 }  // namespace Game::Scripts

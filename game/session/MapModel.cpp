@@ -4,10 +4,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "framework/model/Models.h"
 #include "framework/tools/SceneObjectExtensionMethods.h"
 #include "game/presentation/views/EnemiesGates.h"
-#include "game/session/GameModel.h"
 #include "game/session/MainGame.h"
 #include "game/world/TileMap.h"
 
@@ -17,7 +15,6 @@ MapModel::MapModel() = default;
 MapModel::~MapModel() = default;
 
 GeneralTools::Model::BaseModel* MapModel::Init() {
-    _gameModel = GeneralTools::Model::Models::Get<GameModel>();
     return this;
 }
 

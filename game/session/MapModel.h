@@ -8,7 +8,6 @@
 
 namespace Game::Scripts {
 
-class GameModel;
 class TileMap;
 
 // Places the current region's map under the scene root, owns the level's tile map and hosts the delayed
@@ -38,7 +37,6 @@ public:
     TileMap* Tiles() const { return _tileMap.get(); }
 
 private:
-    std::weak_ptr<GameModel> _gameModel;
     std::unique_ptr<TileMap> _tileMap;
 };
 
