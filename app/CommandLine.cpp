@@ -64,7 +64,7 @@ CommandLine::Result CommandLine::Parse(int argc, const char* const* argv) {
     Result result;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
-        if (option == "--help" || option == "-h") {
+        if (option == "--help") {
             result.What = Outcome::Help;
             return result;
         }
