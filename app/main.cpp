@@ -1,11 +1,14 @@
 // The frontier program: the game in a window, or headless for tests and automation.
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/AssetFolder.h"
+#include "app/CommandLine.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -22,35 +25,7 @@
 
 namespace {
 
-struct Options {
-    bool Headless = false;
-    long Frames = -1;
-    std::string Screenshot;
-    // Where the saved game and the settings live; empty for the player's data folder.
-    std::filesystem::path PreferencesFolder;
-};
-
-constexpr const char* USAGE =
-    "usage: frontier [--headless] [--frames N] [--screenshot FILE.png] [--prefs DIR]\n";
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--headless") {
-            options.Headless = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            options.Frames = std::strtol(argv[++i], nullptr, 10);
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            options.Screenshot = argv[++i];
-        } else if (arg == "--prefs" && i + 1 < argc) {
-            options.PreferencesFolder = argv[++i];
-        } else {
-            std::cerr << "frontier: unknown option " << arg << "\n" << USAGE;
-            return false;
-        }
-    }
-    return true;
-}
+using Frontier::Options;
 
 // Headless without a screenshot: the null backend, fixed 60 Hz frames.
 int RunHeadless(long frames) {
@@ -111,18 +86,59 @@ int RunWithGl(const Options& options) {
     return 0;
 }
 
+// The folder given with --assets, else the first default place that holds assets; nothing (with the
+// reason printed) when there is none. exitCode says how the program ends then.
+std::optional<std::filesystem::path> ChooseAssetFolder(const Options& options, const char* argv0,
+                                                       int& exitCode) {
+    using Frontier::AssetFolder;
+    if (!options.AssetFolder.empty()) {
+        if (AssetFolder::HoldsAssets(options.AssetFolder)) {
+            return options.AssetFolder;
+        }
+        std::cerr << "frontier: --assets " << options.AssetFolder.string() << " holds no finished assets (no "
+                  << AssetFolder::MARKER << ")\n"
+                  << Frontier::CommandLine::Usage();
+        exitCode = Frontier::CommandLine::USAGE_EXIT_CODE;
+        return std::nullopt;
+    }
+    const auto programFolder = AssetFolder::ProgramFolder(argv0);
+    if (auto found = AssetFolder::Find(programFolder)) {
+        return found;
+    }
+    std::cerr << "frontier: no finished assets found; looked in:\n";
+    for (const auto& candidate : AssetFolder::Candidates(programFolder)) {
+        std::cerr << "  " << candidate.string() << "\n";
+    }
+    std::cerr << "Give their folder with --assets DIR.\n";
+    exitCode = 1;
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        return 2;
+    using Frontier::CommandLine;
+    const CommandLine::Result command = CommandLine::Parse(argc, argv);
+    if (command.What == CommandLine::Outcome::Help) {
+        std::cout << CommandLine::Usage();
+        return 0;
     }
+    if (command.What == CommandLine::Outcome::Error) {
+        std::cerr << "frontier: " << command.Message << "\n" << CommandLine::Usage();
+        return CommandLine::USAGE_EXIT_CODE;
+    }
+    const Options& options = command.Chosen;
+    int exitCode = 0;
+    const auto assets = ChooseAssetFolder(options, argv[0], exitCode);
+    if (!assets) {
+        return exitCode;
+    }
+    Engine::Resources::SetRoot(*assets);
     Game::Scripts::SetPreferences(std::make_shared<Engine::PreferencesFile>(options.PreferencesFolder));
     Game::Scripts::GameScene::Build();
     int result = 0;
     if (options.Headless && options.Screenshot.empty()) {
-        result = RunHeadless(options.Frames < 0 ? 60 : options.Frames);
+        result = RunHeadless(options.Frames < 0 ? CommandLine::HEADLESS_FRAMES : options.Frames);
     } else {
         result = RunWithGl(options);
     }

@@ -8,8 +8,9 @@
 namespace Engine {
 namespace {
 
+// Empty until the program (or a test) says where the finished assets are.
 std::filesystem::path& RootPath() {
-    static std::filesystem::path root = FRONTIER_ASSET_DIR;
+    static std::filesystem::path root;
     return root;
 }
 
@@ -28,12 +29,17 @@ bool IsSafeName(std::string_view name) {
 
 }  // namespace
 
-void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) {
+    RootPath() = std::move(root);
+}
 
-const std::filesystem::path& Resources::Root() { return RootPath(); }
+const std::filesystem::path& Resources::Root() {
+    return RootPath();
+}
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view name, std::string_view extension) {
-    if (!IsSafeName(name)) {
+    // With no folder chosen a name would be looked up in the working folder: find nothing instead.
+    if (!IsSafeName(name) || RootPath().empty()) {
         return std::nullopt;
     }
     std::filesystem::path path = RootPath() / (std::string(name) + std::string(extension));

@@ -10,9 +10,9 @@
 namespace Engine {
 
 // Finished assets by name. A name is a path below the asset folder without its extension ("GameBalance",
-// "Prefabs", "Maps/loc-1"); JSON assets are "<name>.json". The folder is the one the build made
-// (FRONTIER_ASSET_DIR) unless SetRoot chose another. Names that leave the folder ("..", absolute paths)
-// find nothing.
+// "Prefabs", "Maps/loc-1"); JSON assets are "<name>.json". The folder is chosen at run time with SetRoot
+// (the program finds it beside itself, tests use the one the build made); until then nothing is found.
+// Names that leave the folder ("..", absolute paths) find nothing.
 class Resources {
 public:
     static void SetRoot(std::filesystem::path root);

@@ -1,6 +1,5 @@
 #include "engine/platform/PreferencesFile.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/UserDataFolder.h"
 
 namespace Engine {
 namespace {
@@ -87,14 +87,11 @@ PreferencesFile::PreferencesFile(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path PreferencesFile::DefaultFolder() {
-    char* folder = SDL_GetPrefPath("", "Frontier");
-    if (folder == nullptr) {
-        Log::Error("The user's data folder is not available: {0}", SDL_GetError());
-        return {};
+    std::filesystem::path folder = UserDataFolder::Find("Frontier");
+    if (folder.empty()) {
+        Log::Error("The user's data folder is not available: no home folder is known");
     }
-    std::filesystem::path path(folder);
-    SDL_free(folder);
-    return path;
+    return folder;
 }
 
 void PreferencesFile::Load() {

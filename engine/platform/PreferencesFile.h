@@ -21,7 +21,8 @@ public:
     // folder: where the file lives; empty for DefaultFolder(). The folder is made when missing.
     explicit PreferencesFile(const std::filesystem::path& folder = {});
 
-    // The user's data folder for the game (created by the platform), or empty when there is none.
+    // The user's data folder for the game (UserDataFolder: $XDG_DATA_HOME/Frontier, else
+    // ~/.local/share/Frontier), or empty when there is none.
     static std::filesystem::path DefaultFolder();
 
     std::string Get(std::string_view key, std::string_view defaultValue = {}) const override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -13,6 +14,18 @@ namespace {
 constexpr int ATLAS_SIZE = 1024;
 // The size the layout metrics are read at; unhinted metrics scale linearly from it.
 constexpr int METRIC_SIZE = 64;
+
+// The game's font ships with its assets; the system's copy (fonts-dejavu-core) is the fallback for an asset
+// folder made without it.
+constexpr const char* FONT_ASSET = "Fonts/DejaVuSans";
+constexpr const char* SYSTEM_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+std::filesystem::path DefaultFontPath() {
+    if (auto shipped = Resources::Locate(FONT_ASSET, ".ttf")) {
+        return *shipped;
+    }
+    return SYSTEM_FONT;
+}
 
 std::shared_ptr<Font>& DefaultSlot() {
     static std::shared_ptr<Font> font;
@@ -40,7 +53,7 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::Default() {
     auto& slot = DefaultSlot();
     if (!slot) {
-        slot = Load(std::filesystem::path(FRONTIER_FONT_DIR) / "DejaVuSans.ttf");
+        slot = Load(DefaultFontPath());
     }
     return slot;
 }

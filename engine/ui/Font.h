@@ -29,7 +29,8 @@ public:
         bool Valid = false;
     };
 
-    // DejaVu Sans from the font folder (FRONTIER_FONT_DIR); null (with an error log) when it cannot be read.
+    // DejaVu Sans: the copy in the finished assets ("Fonts/DejaVuSans.ttf"), else the system's; null (with an
+    // error log) when neither can be read.
     static std::shared_ptr<Font> Default();
     static std::shared_ptr<Font> Load(const std::filesystem::path& path);
     // Forgets the default font; for tests.

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "game/world/maps/MapCompiler.h"
+#include "tools/lib/MapCompiler.h"
 
 namespace {
 

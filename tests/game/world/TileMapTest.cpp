@@ -17,7 +17,7 @@
 #include "game/presentation/views/MapView.h"
 #include "game/world/ResourceSpendComponent.h"
 #include "game/world/TileMap.h"
-#include "game/world/maps/MapCompiler.h"
+#include "tools/lib/MapCompiler.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include "game/session/MapModel.h"
 #include "game/world/InteractableObjectContainer.h"
 #include "game/world/TileMap.h"
-#include "game/world/maps/MapCompiler.h"
 #include "tests/game/core/GameCoreTestSupport.h"
+#include "tools/lib/MapCompiler.h"
 
 namespace Game::Scripts {
 namespace {

@@ -12,8 +12,8 @@
 #include "game/presentation/views/MapView.h"
 #include "game/session/GameModel.h"
 #include "game/world/TileMap.h"
-#include "game/world/maps/MapCompiler.h"
 #include "tests/game/core/GameCoreTestSupport.h"
+#include "tools/lib/MapCompiler.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "framework/events/AppEventsProvider.h"
 #include "game/presentation/views/MapView.h"
 #include "game/world/TileMap.h"
-#include "game/world/maps/MapCompiler.h"
+#include "tools/lib/MapCompiler.h"
 
 namespace {
 

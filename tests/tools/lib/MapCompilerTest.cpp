@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Json.h"
-#include "game/world/maps/MapCompiler.h"
+#include "tools/lib/MapCompiler.h"
 
 using Engine::Json;
 using Game::Scripts::MapCompiler;

@@ -1,4 +1,4 @@
-#include "game/world/maps/MapCompiler.h"
+#include "tools/lib/MapCompiler.h"
 
 #include <algorithm>
 #include <charconv>
