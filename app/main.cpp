@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/model/Models.h"
 #include "game/core/save/PreferencesAccess.h"
 #include "game/presentation/scene/GameScene.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     Game::Scripts::SetPreferences(std::make_shared<Engine::PreferencesFile>(options.PreferencesFolder));
+    Engine::UiSystem::InstallDrawPass();
     Game::Scripts::GameScene::Build();
     int result = 0;
     if (options.Headless && options.Screenshot.empty()) {

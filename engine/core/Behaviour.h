@@ -46,6 +46,7 @@ private:
     bool _live = false;  // OnEnable has run without a matching OnDisable
     bool _started = false;
     bool _startQueued = false;
+    bool _ended = false;  // destroyed: it never wakes or enables again, even while its memory lives on
     std::ptrdiff_t _updateIndex = -1;
 };
 

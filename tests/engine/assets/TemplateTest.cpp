@@ -92,7 +92,6 @@ constexpr const char* UNIT = R"({
 class TemplateTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        Templates::Reset();
         Engine::EngineLoop::Reset();
         Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
     }

@@ -39,8 +39,6 @@ protected:
     }
     void TearDown() override {
         EngineLoop::Reset();
-        NavMesh::Reset();
-        Engine::Physics::Reset();
     }
 
     static NavMeshAgent* Agent(glm::vec3 position, bool withBody = false) {

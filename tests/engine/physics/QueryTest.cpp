@@ -25,7 +25,6 @@ protected:
     }
     void TearDown() override {
         Engine::EngineLoop::Reset();
-        Physics::Reset();
     }
 
     static Engine::SphereCollider* Add(const std::string& name, float x, uint32_t layer, bool trigger) {

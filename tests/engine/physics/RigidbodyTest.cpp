@@ -23,7 +23,6 @@ class RigidbodyTest : public ::testing::Test {
 protected:
     void TearDown() override {
         EngineLoop::Reset();
-        Physics::Reset();
     }
 
     static Rigidbody* Body(glm::vec3 position, float radius = 0.5f) {

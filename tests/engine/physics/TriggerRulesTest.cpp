@@ -70,7 +70,6 @@ protected:
     void SetUp() override { g_events.clear(); }
     void TearDown() override {
         Engine::EngineLoop::Reset();
-        Physics::Reset();
     }
 };
 

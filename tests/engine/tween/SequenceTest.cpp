@@ -22,7 +22,6 @@ using Engine::Tweens;
 class SequenceTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        Tweens::Reset();
         EngineLoop::Reset();
     }
 

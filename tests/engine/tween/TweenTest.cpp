@@ -25,7 +25,6 @@ using Engine::UpdateType;
 class TweenTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        Tweens::Reset();
         EngineLoop::Reset();
     }
 

@@ -44,9 +44,6 @@ using namespace ModelWithViewTestTypes;
 class ModelWithViewTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
-        Engine::Templates::Reset();
         Engine::EngineLoop::Reset();
     }
 

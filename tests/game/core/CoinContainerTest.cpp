@@ -28,10 +28,7 @@ class CoinsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::EngineLoop::Reset();
-        Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
         GeneralTools::Pooling::TemplateRegistry::Init();
-        GeneralTools::AppEventsProvider::Reset();
         GameBalance* balance = GameBalance::Instance();
         ASSERT_NE(balance, nullptr);
         balance->CoinConfig = CoinConfig{2.5f, 1.0f, 1.0f, 1.0f, 3.0f};
@@ -51,9 +48,6 @@ protected:
         _coins.reset();
         GameServices::Reset();
         GameBalance::Reset();
-        GeneralTools::AppEventsProvider::Reset();
-        Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
         Engine::EngineLoop::Reset();
     }
 

@@ -42,7 +42,6 @@ public:
         Engine::EngineLoop::Reset();
         GameCamera::Reset();
         GameBalance::Reset();
-        Engine::Templates::Reset();
         Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
         std::error_code ignored;
         std::filesystem::remove_all(_root, ignored);

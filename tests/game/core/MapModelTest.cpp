@@ -23,8 +23,6 @@ protected:
     }
     static void Reset() {
         Engine::EngineLoop::Reset();
-        GeneralTools::Pooling::Pool::Reset();
-        Engine::Templates::Reset();
     }
 
     std::shared_ptr<MapModel> Map = std::make_shared<MapModel>();

@@ -40,9 +40,6 @@ class ObjectsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::EngineLoop::Reset();
-        GeneralTools::Pooling::Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
-        AppEventsProvider::Reset();
         _services = std::make_shared<FakeGameServices>();
         GameServices::Install(_services);
         _balance = GameBalance::Instance();
@@ -56,9 +53,6 @@ protected:
         _container.reset();
         GameBalance::Reset();
         GameServices::Reset();
-        AppEventsProvider::Reset();
-        GeneralTools::Pooling::Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
         Engine::EngineLoop::Reset();
     }
 

@@ -107,7 +107,6 @@ TEST(AnimationEventsSenderTest, MethodsMapToTheirEventsAndWithoutListenerNothing
 
 TEST(CollisionListenerTest, RaisesContactsOfAnyLayer) {
     Engine::EngineLoop::Reset();
-    Engine::Physics::Reset();
     auto* sphere = Engine::SceneObject::Create("Detection");
     sphere->AddComponent<Engine::SphereCollider>()->SetTrigger(true);
     auto* listener = sphere->AddComponent<CollisionListener>();
@@ -124,7 +123,6 @@ TEST(CollisionListenerTest, RaisesContactsOfAnyLayer) {
     Engine::Physics::Simulate(0.02f);
     EXPECT_EQ(exited, 1);
     Engine::EngineLoop::Reset();
-    Engine::Physics::Reset();
 }
 
 }  // namespace

@@ -36,8 +36,6 @@ protected:
     void SetUp() override { Engine::EngineLoop::Reset(); }
     void TearDown() override {
         Engine::EngineLoop::Reset();
-        Engine::Templates::Reset();
-        GeneralTools::AppEventsProvider::Reset();
     }
 };
 
