@@ -6,7 +6,12 @@
 
 #include "engine/core/EngineLoop.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Materials.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 

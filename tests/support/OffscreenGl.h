@@ -68,7 +68,9 @@ public:
         return _renderer->ReadPixels();
     }
 
-    Engine::GlRenderer& Renderer() { return *_renderer; }
+    Engine::GlRenderer& Renderer() {
+        return *_renderer;
+    }
 
 private:
     std::unique_ptr<Engine::Window> _window;

@@ -23,8 +23,8 @@
 namespace FrontierTest {
 
 // A screen-overlay canvas of 800 x 600 pixels (one canvas unit per pixel, origin bottom-left) with every
-// static of the UI layer reset around each test (by EngineLoop::Reset). Objects are built from inline template text; the pointer
-// and the keys go through the engine's input, as the player's do.
+// static of the UI layer reset around each test (by EngineLoop::Reset). Objects are built from inline
+// template text; the pointer and the keys go through the engine's input, as the player's do.
 class UiTest : public RenderTest {
 protected:
     void SetUp() override {
