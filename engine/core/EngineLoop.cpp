@@ -40,7 +40,7 @@ void RunHooks(EngineLoop::Phase phase) {
             auto callback = hooks[i].Callback;
             callback();
             // A hook added with a lower order lands before this one and moves it on.
-            while (hooks[i].Id != ran) {
+            while (i < hooks.size() && hooks[i].Id != ran) {
                 ++i;
             }
         }

@@ -38,13 +38,9 @@ class CharacterClipEventsTest : public ::testing::TestWithParam<ClipCase> {
 protected:
     void SetUp() override {
         Engine::EngineLoop::Reset();
-        Engine::AnimatorController::ResetCache();
         Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
     }
-    void TearDown() override {
-        Engine::EngineLoop::Reset();
-        Engine::AnimatorController::ResetCache();
-    }
+    void TearDown() override { Engine::EngineLoop::Reset(); }
 };
 
 // The character's animator asset raises the events of the art contract at its clip times.
