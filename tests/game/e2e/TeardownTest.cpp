@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/EngineLoop.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -30,6 +32,8 @@ TEST_F(TeardownTest, ResetWhileStandingInATreesReachLeavesNoRendererBehind) {
 
     Engine::EngineLoop::Reset();
     EXPECT_TRUE(Engine::MeshRenderer::AllEnabled().empty()) << "every renderer left with the scene";
+    // The next run's first frame: a camera walks the renderer list.
+    Engine::SceneObject::Create("Camera")->AddComponent<Engine::Camera>();
     Engine::NullRenderer renderer;
     Engine::RenderSystem::Render(renderer);
     EXPECT_TRUE(renderer.Meshes().empty());
