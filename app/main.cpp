@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/model/Models.h"
 #include "game/core/save/PreferencesAccess.h"
 #include "game/session/GameScene.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
     }
     Engine::Resources::SetRoot(*assets);
     Game::Scripts::SetPreferences(std::make_shared<Engine::PreferencesFile>(options.PreferencesFolder));
+    Engine::UiSystem::InstallDrawPass();
     Game::Scripts::GameScene::Build();
     int result = 0;
     if (options.Headless && options.Screenshot.empty()) {

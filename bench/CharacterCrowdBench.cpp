@@ -136,8 +136,6 @@ void BM_CharactersFrame(benchmark::State& state) {
         Engine::EngineLoop::Frame(1.0f / 60.0f);
     }
     Engine::EngineLoop::Reset();
-    Engine::NavMesh::Reset();
-    Engine::Physics::Reset();
 }
 BENCHMARK(BM_CharactersFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -29,7 +29,6 @@ void BM_PoolPopPush(benchmark::State& state) {
         benchmark::DoNotOptimize(item);
         Pool::PushToPool(item);
     }
-    Pool::Reset();
     Engine::EngineLoop::Reset();
 }
 BENCHMARK(BM_PoolPopPush);

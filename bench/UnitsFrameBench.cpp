@@ -27,11 +27,6 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 void ResetWorld() {
     Engine::EngineLoop::Reset();
-    GeneralTools::Pooling::Pool::Reset();
-    GeneralTools::Pooling::TemplateRegistry::Reset();
-    Engine::Templates::Reset();
-    Engine::Physics::Reset();
-    Engine::NavMesh::Reset();
 }
 
 // One frame of a fight: the player and `count` enemies of the game's own templates and balance (rigid body,

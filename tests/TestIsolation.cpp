@@ -1,14 +1,10 @@
-// Every test starts from the finished asset folder with empty asset caches, whatever the test before it
-// pointed them at, so no test depends on the order the suite runs in (CI runs it in parallel and shuffled
-// runs must pass too).
+// Every test starts from the finished asset folder and a clean world (an empty scene, empty asset caches
+// and registries, default settings), whatever the test before it left or pointed the resources at, so no
+// test depends on the order the suite runs in (CI runs it in parallel and shuffled runs must pass too).
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
-#include "engine/assets/Templates.h"
-#include "engine/render/Materials.h"
-#include "engine/render/Sprites.h"
-#include "framework/pooling/Pool.h"
-#include "framework/pooling/TemplateRegistry.h"
+#include "engine/core/EngineLoop.h"
 #include "game/core/balance/GameBalance.h"
 
 namespace {
@@ -17,12 +13,8 @@ class AssetIsolation : public testing::EmptyTestEventListener {
 public:
     void OnTestStart(const testing::TestInfo& /*test*/) override {
         Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
-        // The pool and the template registry hold copies of loaded templates: they go with the cache.
-        GeneralTools::Pooling::Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
-        Engine::Templates::Reset();
-        Engine::Materials::Reset();
-        Engine::Sprites::Reset();
+        // Resets every engine and framework static through their reset hooks.
+        Engine::EngineLoop::Reset();
         Game::Scripts::GameBalance::Reset();
     }
 };

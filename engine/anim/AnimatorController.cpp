@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
@@ -50,5 +51,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(std::string_v
 void AnimatorController::ResetCache() {
     Cache().clear();
 }
+
+namespace {
+// Loaded controllers go with the other asset caches.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { AnimatorController::ResetCache(); }, EngineLoop::ResetOrder::ASSETS);
+}  // namespace
 
 }  // namespace Engine

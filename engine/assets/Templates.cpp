@@ -8,6 +8,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/RefJson.h"
 #include "engine/core/Scene.h"
@@ -215,5 +216,11 @@ void Templates::Reset() {
     cache.Assets.clear();
     cache.Parsed.clear();
 }
+
+namespace {
+// Loaded templates go: a run may have pointed the resources at data of its own.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { Templates::Reset(); }, EngineLoop::ResetOrder::ASSETS);
+}  // namespace
 
 }  // namespace Engine

@@ -23,7 +23,9 @@ void Behaviour::Refresh() {
     if (owner == nullptr || IsDestroyed() || scene.LifecycleSuspended()) {
         return;
     }
-    if (owner->ActiveInHierarchy() && !_awake) {
+    // Disabling still runs during a teardown, so lists are left; waking and enabling do not.
+    const bool mayWake = !_ended && !scene.TearingDown();
+    if (owner->ActiveInHierarchy() && !_awake && mayWake) {
         _awake = true;
         Awake();
         if (IsDestroyed()) {
@@ -32,7 +34,7 @@ void Behaviour::Refresh() {
     }
     // Re-read: Awake may have changed the object's state.
     const bool shouldLive = _awake && _enabled && owner->ActiveInHierarchy();
-    if (shouldLive && !_live) {
+    if (shouldLive && !_live && mayWake) {
         _live = true;
         scene.Register(this);
         if (!_started && !_startQueued) {
@@ -48,6 +50,7 @@ void Behaviour::Refresh() {
 }
 
 void Behaviour::RunDestroy() {
+    _ended = true;
     if (_live) {
         _live = false;
         Scene::Active().Unregister(this);

@@ -12,7 +12,8 @@ class Collider;
 // in the hierarchy: Awake once (all Awakes of a newly built tree before any Start), OnEnable and OnDisable as
 // the behaviour becomes active-and-enabled or stops being so, Start once before its first Update, then every
 // frame Update and LateUpdate, FixedUpdate on every physics step (50 Hz), OnTriggerEnter/Exit with the other
-// collider, and OnDestroy once when it is destroyed after having woken.
+// collider, and OnDestroy once when it is destroyed after having woken. A destroyed behaviour never wakes
+// or enables again, and nothing wakes or enables while the scene is torn down (Scene::Reset).
 class Behaviour : public Component {
 public:
     bool Enabled() const { return _enabled; }
@@ -46,6 +47,7 @@ private:
     bool _live = false;  // OnEnable has run without a matching OnDisable
     bool _started = false;
     bool _startQueued = false;
+    bool _ended = false;  // destroyed: it never wakes or enables again, even while its memory lives on
     std::ptrdiff_t _updateIndex = -1;
 };
 

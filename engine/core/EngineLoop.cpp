@@ -13,6 +13,7 @@ struct HookEntry {
     int Id;
     EngineLoop::Phase Phase;
     EngineLoop::Hook Callback;
+    int Order = 0;
     bool Removed = false;
 };
 
@@ -32,11 +33,16 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 
 void RunHooks(EngineLoop::Phase phase) {
     auto& hooks = State().Hooks;
-    // Index loop: a hook may add hooks.
+    // Index loop: a hook may add hooks (a system created in a hook installs its own).
     for (size_t i = 0; i < hooks.size(); ++i) {
         if (!hooks[i].Removed && hooks[i].Phase == phase) {
+            const int ran = hooks[i].Id;
             auto callback = hooks[i].Callback;
             callback();
+            // A hook added with a lower order lands before this one and moves it on.
+            while (i < hooks.size() && hooks[i].Id != ran) {
+                ++i;
+            }
         }
     }
 }
@@ -77,10 +83,14 @@ void EngineLoop::Frame(float unscaledDeltaTime) {
                 hooks.end());
 }
 
-int EngineLoop::AddHook(Phase phase, Hook hook) {
+int EngineLoop::AddHook(Phase phase, Hook hook, int order) {
     LoopState& state = State();
     const int id = state.NextId++;
-    state.Hooks.push_back({id, phase, std::move(hook)});
+    // Kept sorted by order; equal orders keep the order of adding.
+    auto& hooks = state.Hooks;
+    const auto at = std::upper_bound(hooks.begin(), hooks.end(), order,
+                                     [](int value, const HookEntry& entry) { return value < entry.Order; });
+    hooks.insert(at, {id, phase, std::move(hook), order});
     return id;
 }
 

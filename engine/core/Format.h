@@ -8,7 +8,12 @@
 
 namespace Engine {
 
-// Text of one value for log messages and user-facing formats. Floats print in their shortest form.
+// A plain number with every digit it needs to read back as the same value, never in exponent form:
+// 1250000 reads "1250000", 0.1f reads "0.1", 2.5 reads "2.5".
+std::string NumberText(double value);
+std::string NumberText(float value);
+
+// Text of one value for log messages and user-facing formats. Floats print as NumberText.
 template <class T>
 std::string ToText(const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -17,6 +22,10 @@ std::string ToText(const T& value) {
         return std::string(std::string_view(value));
     } else if constexpr (std::is_enum_v<T>) {
         return std::to_string(static_cast<long long>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        return NumberText(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return NumberText(static_cast<double>(value));
     } else {
         std::ostringstream stream;
         stream << value;

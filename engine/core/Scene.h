@@ -44,7 +44,11 @@ public:
     void EndFrame();
 
     // Destroys everything and forgets all state; for tests and shutdown. Asset trees (templates) stay.
+    // While it runs nothing wakes or enables: a disable handler that shows another object (a tool brought
+    // out as its zone goes) must not put it into the engine's lists just before it is freed.
     void Reset();
+    // Whether Reset is tearing the scene down; handlers that would reach other objects skip their work.
+    bool TearingDown() const { return _tearingDown; }
 
     size_t BehaviourCount() const;
 
@@ -75,6 +79,7 @@ private:
     std::vector<Ref<Object>> _endOfFrame;
     std::vector<std::shared_ptr<Object>> _graveyard;
     int _suspended = 0;
+    bool _tearingDown = false;
 };
 
 }  // namespace Engine

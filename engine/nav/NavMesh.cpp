@@ -1,5 +1,6 @@
 #include "engine/nav/NavMesh.h"
 
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -47,5 +48,11 @@ bool NavMesh::HasMesh() {
 std::optional<glm::vec3> NavMesh::SamplePosition(const glm::vec3& position, float maxDistance) {
     return NavWorld::Instance().SamplePosition(position, maxDistance);
 }
+
+namespace {
+// The navigation mesh built for a map goes with the map.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { NavMesh::Reset(); }, EngineLoop::ResetOrder::SYSTEMS);
+}  // namespace
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/EngineLoop.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {
@@ -33,5 +34,11 @@ void Physics::Simulate(float seconds) {
 void Physics::Reset() {
     PhysicsWorld::Instance().ResetSettings();
 }
+
+namespace {
+// Layer rules and gravity set by a run go back to the defaults.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { Physics::Reset(); }, EngineLoop::ResetOrder::SYSTEMS);
+}  // namespace
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/platform/Haptics.h"
 
+#include "engine/core/EngineLoop.h"
+
 namespace Engine {
 namespace {
 
@@ -21,5 +23,11 @@ void Haptics::Install(std::shared_ptr<IHaptics> haptics) {
 void Haptics::Reset() {
     Slot() = std::make_shared<RecordingHaptics>();
 }
+
+namespace {
+// A fresh recorder: pulses of one run are not seen by the next.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { Haptics::Reset(); }, EngineLoop::ResetOrder::SYSTEMS);
+}  // namespace
 
 }  // namespace Engine

@@ -95,4 +95,10 @@ void Input::Reset() {
     _keysUp.clear();
 }
 
+namespace {
+// Queued events and held pointers of one run do not reach the next.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { Input::Current().Reset(); }, EngineLoop::ResetOrder::SYSTEMS);
+}  // namespace
+
 }  // namespace Engine

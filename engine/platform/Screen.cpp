@@ -1,5 +1,7 @@
 #include "engine/platform/Screen.h"
 
+#include "engine/core/EngineLoop.h"
+
 namespace Engine {
 namespace {
 
@@ -53,5 +55,11 @@ void Screen::SetSimulatedSafeArea(std::optional<ScreenRect> area) {
 void Screen::Reset() {
     State() = ScreenState{};
 }
+
+namespace {
+// The screen size and safe area set by a run go back to the defaults.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { Screen::Reset(); }, EngineLoop::ResetOrder::SYSTEMS);
+}  // namespace
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -63,5 +64,11 @@ std::shared_ptr<Material> Materials::Get(std::string_view name) {
 void Materials::Reset() {
     Store() = MaterialStore{};
 }
+
+namespace {
+// Loaded and registered materials go with the other asset caches.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { Materials::Reset(); }, EngineLoop::ResetOrder::ASSETS);
+}  // namespace
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -240,5 +241,11 @@ std::shared_ptr<Mesh> MeshLibrary::MakeQuad() {
     AddQuad(*mesh, {-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}, {0, 0, -1});
     return mesh;
 }
+
+namespace {
+// Meshes registered by a run go; the built-in shapes come back.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { MeshLibrary::Reset(); }, EngineLoop::ResetOrder::ASSETS);
+}  // namespace
 
 }  // namespace Engine

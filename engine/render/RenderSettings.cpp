@@ -1,5 +1,6 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/core/EngineLoop.h"
 #include "engine/render/Light.h"
 
 namespace Engine {
@@ -58,5 +59,11 @@ Light* RenderSettings::Sun() {
 void RenderSettings::Reset() {
     State() = Settings{};
 }
+
+namespace {
+// Light and fog set by a run go back to the defaults.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { RenderSettings::Reset(); }, EngineLoop::ResetOrder::SYSTEMS);
+}  // namespace
 
 }  // namespace Engine

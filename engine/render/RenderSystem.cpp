@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -16,7 +17,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 namespace {
@@ -82,6 +82,21 @@ void DrawParticles(const Camera& camera, IRenderer& renderer) {
             renderer.DrawMesh(draw);
         }
     }
+}
+
+struct OverlayPass {
+    int Id;
+    RenderSystem::Pass Draw;
+};
+
+struct PassList {
+    std::vector<OverlayPass> Passes;
+    int NextId = 1;
+};
+
+PassList& Passes() {
+    static PassList passes;
+    return passes;
 }
 
 // Ribbons are rebuilt every frame into reused meshes.
@@ -153,8 +168,23 @@ void RenderSystem::Render(IRenderer& renderer) {
         DrawParticles(*camera, renderer);
         DrawTrails(*camera, renderer);
     }
-    UiSystem::Draw(renderer);
+    // A copy: a pass may add or remove passes.
+    const auto passes = Passes().Passes;
+    for (const OverlayPass& pass : passes) {
+        pass.Draw(renderer);
+    }
     renderer.EndFrame();
+}
+
+int RenderSystem::AddPass(Pass pass) {
+    PassList& list = Passes();
+    const int id = list.NextId++;
+    list.Passes.push_back({id, std::move(pass)});
+    return id;
+}
+
+void RenderSystem::RemovePass(int id) {
+    std::erase_if(Passes().Passes, [id](const OverlayPass& pass) { return pass.Id == id; });
 }
 
 }  // namespace Engine

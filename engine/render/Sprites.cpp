@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathJson.h"
 
@@ -108,5 +109,11 @@ void Sprites::Add(std::shared_ptr<Sprite> sprite) {
 void Sprites::Reset() {
     Store() = SpriteStore{};
 }
+
+namespace {
+// Loaded sprites go with the other asset caches.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { Sprites::Reset(); }, EngineLoop::ResetOrder::ASSETS);
+}  // namespace
 
 }  // namespace Engine

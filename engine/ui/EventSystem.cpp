@@ -245,4 +245,10 @@ void EventSystem::Release(SceneObject* hit) {
     _data.Dragging = false;
 }
 
+namespace {
+// A press or hover of one run does not reach the next.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { EventSystem::Current().Reset(); }, EngineLoop::ResetOrder::SYSTEMS);
+}  // namespace
+
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/ui/Font.h"
 
 #include <ft2build.h>
+
+#include "engine/core/EngineLoop.h"
 #include FT_FREETYPE_H
 
 #include <algorithm>
@@ -162,5 +164,11 @@ const Font::Glyph& Font::GlyphAt(char32_t codepoint, int pixelSize) {
     }
     return _glyphs[key] = glyph;
 }
+
+namespace {
+// The default font goes with the other asset caches.
+[[maybe_unused]] const int RESET_HOOK = EngineLoop::AddHook(
+    EngineLoop::Phase::Reset, [] { Font::Reset(); }, EngineLoop::ResetOrder::ASSETS);
+}  // namespace
 
 }  // namespace Engine

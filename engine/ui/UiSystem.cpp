@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -133,6 +134,11 @@ void UiSystem::Draw(IRenderer& renderer) {
         DrawContext context{batch, camera, {}};
         DrawBranch(*canvas->Owner(), 1.0f, context);
     }
+}
+
+void UiSystem::InstallDrawPass() {
+    static const int pass = RenderSystem::AddPass([](IRenderer& renderer) { Draw(renderer); });
+    (void)pass;
 }
 
 }  // namespace Engine

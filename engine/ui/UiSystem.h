@@ -12,6 +12,10 @@ class UiSystem {
 public:
     static void UpdateLayout();
     static void Draw(IRenderer& renderer);
+    // Registers Draw as a render pass over every frame's scene; the program, the scripted session and
+    // the tests that draw the UI call it where they set rendering up. Registers once, however often
+    // called.
+    static void InstallDrawPass();
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "framework/events/AppEventsProvider.h"
 
+#include "engine/core/EngineLoop.h"
+
 namespace GeneralTools {
 
 AppEventsProvider::ActionEvent& AppEventsProvider::Action() {
@@ -25,5 +27,12 @@ void AppEventsProvider::Reset() {
     Action().Clear();
     LastEventSlot() = {};
 }
+
+namespace {
+// Listeners of the app events went with their models.
+[[maybe_unused]] const int RESET_HOOK = Engine::EngineLoop::AddHook(
+    Engine::EngineLoop::Phase::Reset, [] { AppEventsProvider::Reset(); },
+    Engine::EngineLoop::ResetOrder::MODELS);
+}  // namespace
 
 }  // namespace GeneralTools

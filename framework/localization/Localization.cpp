@@ -1,5 +1,6 @@
 #include "framework/localization/Localization.h"
 
+#include "engine/core/EngineLoop.h"
 #include "framework/localization/TextTools.h"
 
 namespace GeneralTools::Localization {
@@ -44,5 +45,11 @@ void Localization::Reset() {
     Dictionary().clear();
     LanguageChangedEvent().Clear();
 }
+
+namespace {
+// The loaded texts and the chosen language go back to a fresh start.
+[[maybe_unused]] const int RESET_HOOK = Engine::EngineLoop::AddHook(
+    Engine::EngineLoop::Phase::Reset, [] { Localization::Reset(); }, Engine::EngineLoop::ResetOrder::ASSETS);
+}  // namespace
 
 }  // namespace GeneralTools::Localization

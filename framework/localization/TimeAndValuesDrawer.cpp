@@ -1,5 +1,6 @@
 #include "framework/localization/TimeAndValuesDrawer.h"
 
+#include "engine/core/EngineLoop.h"
 #include "framework/localization/Localization.h"
 
 namespace GeneralTools::Localization {
@@ -68,5 +69,12 @@ void TimeAndValuesDrawer::Reset() {
     _localizedMM = std::string("m");
     _localizedSS = std::string("s");
 }
+
+namespace {
+// The cached unit letters follow the texts.
+[[maybe_unused]] const int RESET_HOOK = Engine::EngineLoop::AddHook(
+    Engine::EngineLoop::Phase::Reset, [] { TimeAndValuesDrawer::Reset(); },
+    Engine::EngineLoop::ResetOrder::ASSETS);
+}  // namespace
 
 }  // namespace GeneralTools::Localization

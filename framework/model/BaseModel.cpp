@@ -31,7 +31,12 @@ void BaseModel::AddComponents(const std::vector<std::shared_ptr<BaseComponent>>&
 }
 
 void BaseModel::RemoveAllComponents() {
-    End();
+    // The components' End only: a derived model's own End (which may end the model's other work) stays
+    // for whoever ends the model.
+    for (size_t i = 0; i < Components.size(); ++i) {
+        const auto component = Components[i];
+        component->End();
+    }
     Components.clear();
 }
 

@@ -75,7 +75,7 @@ public:
         }
         return nullptr;
     }
-    // Ends every component in list order, then removes them all.
+    // Ends every component in list order, then removes them all; the model's own End does not run.
     void RemoveAllComponents();
 
     // Schedules callback to run once after the given seconds of this model's updates: it falls due in the

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineLoop.h"
+
 namespace GeneralTools::Model {
 
 std::vector<Models::Entry>& Models::Entries() {
@@ -36,5 +38,11 @@ void Models::Update(float deltaTime) {
 void Models::Reset() {
     Entries().clear();
 }
+
+namespace {
+// The registered models end with the scene they were shown in.
+[[maybe_unused]] const int RESET_HOOK = Engine::EngineLoop::AddHook(
+    Engine::EngineLoop::Phase::Reset, [] { Models::Reset(); }, Engine::EngineLoop::ResetOrder::MODELS);
+}  // namespace
 
 }  // namespace GeneralTools::Model

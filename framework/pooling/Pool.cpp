@@ -1,5 +1,6 @@
 #include "framework/pooling/Pool.h"
 
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Scene.h"
 
 namespace GeneralTools::Pooling {
@@ -58,5 +59,11 @@ void Pool::Reset() {
     state.Parent.Reset();
     Parked().clear();
 }
+
+namespace {
+// Parked objects and pool entries go; they hold copies of loaded templates.
+[[maybe_unused]] const int RESET_HOOK = Engine::EngineLoop::AddHook(
+    Engine::EngineLoop::Phase::Reset, [] { Pool::Reset(); }, Engine::EngineLoop::ResetOrder::POOLS);
+}  // namespace
 
 }  // namespace GeneralTools::Pooling

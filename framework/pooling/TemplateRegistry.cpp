@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -162,5 +163,12 @@ void TemplateRegistry::Reset() {
     Single().clear();
     Groups().clear();
 }
+
+namespace {
+// The registry holds copies of loaded templates: it goes before the template cache.
+[[maybe_unused]] const int RESET_HOOK = Engine::EngineLoop::AddHook(
+    Engine::EngineLoop::Phase::Reset, [] { TemplateRegistry::Reset(); },
+    Engine::EngineLoop::ResetOrder::POOLS);
+}  // namespace
 
 }  // namespace GeneralTools::Pooling

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
@@ -53,6 +54,9 @@ protected:
 private:
     static std::unique_ptr<T>& Slot() {
         static std::unique_ptr<T> instance;
+        // Installed with the slot: EngineLoop::Reset forgets the asset with the other asset caches.
+        [[maybe_unused]] static const int resetHook = Engine::EngineLoop::AddHook(
+            Engine::EngineLoop::Phase::Reset, [] { Slot().reset(); }, Engine::EngineLoop::ResetOrder::ASSETS);
         return instance;
     }
 };

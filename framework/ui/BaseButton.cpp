@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -264,6 +265,13 @@ bool BaseButton::IsPointerOverTransparentPixel() {
     const int row = static_cast<int>(sprite->Rect.y + v * sprite->Rect.w);
     return texture->Alpha(column, row) == 0;
 }
+
+namespace {
+// Button events lose their listeners, which went with the scene.
+[[maybe_unused]] const int RESET_HOOK = Engine::EngineLoop::AddHook(
+    Engine::EngineLoop::Phase::Reset, [] { BaseButton::ResetStatics(); },
+    Engine::EngineLoop::ResetOrder::VIEWS);
+}  // namespace
 
 }  // namespace Plugins::GeneralTools::Scripts::UI
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
@@ -277,6 +278,13 @@ void BaseWindow::ResetStatics() {
     WindowOpenedEvent().Clear();
     WindowClosedEvent().Clear();
 }
+
+namespace {
+// The open windows went with the scene; their events lose their listeners.
+[[maybe_unused]] const int RESET_HOOK = Engine::EngineLoop::AddHook(
+    Engine::EngineLoop::Phase::Reset, [] { BaseWindow::ResetStatics(); },
+    Engine::EngineLoop::ResetOrder::VIEWS);
+}  // namespace
 
 }  // namespace GeneralTools::UI
 

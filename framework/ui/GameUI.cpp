@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineLoop.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace GeneralTools::UI {
@@ -140,6 +141,12 @@ void GameUI::ResetStatics() {
     _updatableGuis.clear();
     _customGuiAnims.clear();
 }
+
+namespace {
+// The registered screens and windows went with the scene.
+[[maybe_unused]] const int RESET_HOOK = Engine::EngineLoop::AddHook(
+    Engine::EngineLoop::Phase::Reset, [] { GameUI::ResetStatics(); }, Engine::EngineLoop::ResetOrder::VIEWS);
+}  // namespace
 
 }  // namespace GeneralTools::UI
 

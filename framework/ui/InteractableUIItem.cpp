@@ -1,5 +1,6 @@
 #include "framework/ui/InteractableUIItem.h"
 
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Time.h"
 
 namespace Plugins::GeneralTools::Scripts::UI {
@@ -66,5 +67,12 @@ void InteractableUIItem::ResetStatics() {
     _currentOverlapped.Reset();
     _lastInteractionFrame = 0;
 }
+
+namespace {
+// The overlapped item went with the scene.
+[[maybe_unused]] const int RESET_HOOK = Engine::EngineLoop::AddHook(
+    Engine::EngineLoop::Phase::Reset, [] { InteractableUIItem::ResetStatics(); },
+    Engine::EngineLoop::ResetOrder::VIEWS);
+}  // namespace
 
 }  // namespace Plugins::GeneralTools::Scripts::UI

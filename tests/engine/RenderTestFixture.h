@@ -13,28 +13,20 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace FrontierTest {
 
-// Resets the scene and every global of the window, render and UI layers around each test, with an
-// 800 x 600 screen.
+// Resets the scene and every global of the engine (the window, render and UI layers among them) around
+// each test, with an 800 x 600 screen and the UI drawn over the scene.
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Screen::Reset();
-        Engine::Screen::SetSize(800, 600);
-        Engine::Input::Current().Reset();
-        Engine::EventSystem::Current().Reset();
-    }
-    void TearDown() override {
         Engine::EngineLoop::Reset();
-        Engine::Input::Current().Reset();
-        Engine::EventSystem::Current().Reset();
-        Engine::Screen::Reset();
-        Engine::RenderSettings::Reset();
-        Engine::Materials::Reset();
-        Engine::MeshLibrary::Reset();
+        Engine::Screen::SetSize(800, 600);
+        Engine::UiSystem::InstallDrawPass();
     }
+    void TearDown() override { Engine::EngineLoop::Reset(); }
 
     // A UI object with a rectangle under parent.
     static Engine::SceneObject* UiObject(const std::string& name, Engine::Transform* parent,

@@ -1,5 +1,6 @@
 #include "game/presentation/views/InteractiveZone.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "framework/tools/SceneObjectExtensionMethods.h"
@@ -23,8 +24,12 @@ void InteractiveZone::OnTriggerExit(Engine::Collider& other) {
     }
 }
 
-// The physics world ends the contacts of a disabled collider silently, so the zone says it itself.
+// The physics world ends the contacts of a disabled collider silently, so the zone says it itself; not
+// while the scene is torn down, when the player it would release is being freed too.
 void InteractiveZone::OnDisable() {
+    if (Engine::Scene::Active().TearingDown()) {
+        return;
+    }
     OnExit.Invoke(nullptr);
 }
 

@@ -92,7 +92,6 @@ constexpr const char* UNIT = R"({
 class TemplateTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        Templates::Reset();
         Engine::EngineLoop::Reset();
         Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
     }
@@ -259,7 +258,7 @@ TEST_F(TemplateTest, AssetsStayOutsideTheSceneAndNeverWake) {
     EXPECT_FALSE(asset->GetComponent<TplProbe>()->Woke);
     EXPECT_EQ(Engine::Scene::Active().Find("Unit"), nullptr);
 
-    Engine::EngineLoop::Reset();
+    Engine::Scene::Active().Reset();
     ASSERT_EQ(Templates::LoadAsset("Test/Unit"), asset) << "a scene reset keeps assets";
 
     SceneObject* copy = Templates::Copy(*asset, nullptr);

@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -37,11 +38,7 @@ protected:
         const std::vector<NavBox> walls{{{0, 1, 0}, {2, 2, 12}, 0}};
         ASSERT_TRUE(NavMesh::Build(ground, walls));
     }
-    void TearDown() override {
-        EngineLoop::Reset();
-        NavMesh::Reset();
-        Engine::Physics::Reset();
-    }
+    void TearDown() override { EngineLoop::Reset(); }
 
     static NavMeshAgent* Agent(glm::vec3 position, bool withBody = false) {
         SceneObject* object = SceneObject::Create("walker");
@@ -84,7 +81,8 @@ TEST_F(NavMeshAgentTest, WalksAroundTheWallAndStopsWithinStoppingDistance) {
         EXPECT_GE(Flat(end, target), 0.2f);  // stopped short, at the stopping distance
         EXPECT_TRUE(agent->HasPath());
         EXPECT_LT(glm::length(agent->Velocity()), 0.05f);
-        EngineLoop::Reset();
+        // The next case walks on the same mesh: only the scene goes.
+        Engine::Scene::Active().Reset();
     }
 }
 

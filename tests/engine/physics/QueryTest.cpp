@@ -23,10 +23,7 @@ protected:
         Add("enemy", 5.0f, 13, false);
         Add("wall", 8.0f, 0, false);
     }
-    void TearDown() override {
-        Engine::EngineLoop::Reset();
-        Physics::Reset();
-    }
+    void TearDown() override { Engine::EngineLoop::Reset(); }
 
     static Engine::SphereCollider* Add(const std::string& name, float x, uint32_t layer, bool trigger) {
         SceneObject* object = SceneObject::Create(name);

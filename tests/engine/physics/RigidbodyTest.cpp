@@ -21,10 +21,7 @@ using Engine::SceneObject;
 
 class RigidbodyTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        EngineLoop::Reset();
-        Physics::Reset();
-    }
+    void TearDown() override { EngineLoop::Reset(); }
 
     static Rigidbody* Body(glm::vec3 position, float radius = 0.5f) {
         SceneObject* object = SceneObject::Create("body");

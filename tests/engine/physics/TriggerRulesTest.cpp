@@ -68,10 +68,7 @@ std::ostream& operator<<(std::ostream& out, const TriggerRule& rule) {
 class TriggerRulesTest : public ::testing::TestWithParam<TriggerRule> {
 protected:
     void SetUp() override { g_events.clear(); }
-    void TearDown() override {
-        Engine::EngineLoop::Reset();
-        Physics::Reset();
-    }
+    void TearDown() override { Engine::EngineLoop::Reset(); }
 };
 
 TEST_P(TriggerRulesTest, Events) {

@@ -6,23 +6,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "engine/core/Log.h"
-#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
-#include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiImage.h"
 #include "tests/engine/RenderTestFixture.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace {
 
@@ -53,29 +47,11 @@ class ScreenshotTest : public FrontierTest::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-#if defined(__SANITIZE_ADDRESS__)
-        // Mesa's software driver keeps allocations of its own until the process ends and unloads itself
-        // first, so they read as leaks that are not ours. This test runs in a process of its own: from
-        // here on the leak checker ignores what is allocated.
-        __lsan_disable();
-#endif
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Engine::WindowOptions options;
-        options.Width = 640;
-        options.Height = 360;
-        options.Hidden = true;
-        options.VSync = false;
-        _window = Engine::Window::Create(options);
-        ASSERT_NE(_window, nullptr)
-            << "no offscreen GL context: the GL backend cannot be checked on this machine";
-        _renderer = Engine::GlRenderer::Create();
-        ASSERT_NE(_renderer, nullptr) << "the GL backend's shaders do not build";
-        Engine::Screen::SetSize(640, 360);
+        ASSERT_TRUE(_gl.Open(640, 360));
     }
     void TearDown() override {
-        _renderer.reset();
         RenderTest::TearDown();
-        _window.reset();
+        _gl.Close();
     }
 
     void BuildScene() {
@@ -116,14 +92,9 @@ protected:
         return text;
     }
 
-    std::shared_ptr<Engine::Texture> Shot() {
-        Engine::EngineLoop::Frame(1.0f / 60.0f);
-        Engine::RenderSystem::Render(*_renderer);
-        return _renderer->ReadPixels();
-    }
+    std::shared_ptr<Engine::Texture> Shot() { return _gl.Shot(); }
 
-    std::unique_ptr<Engine::Window> _window;
-    std::unique_ptr<Engine::GlRenderer> _renderer;
+    FrontierTest::OffscreenGl _gl;
 };
 
 TEST_F(ScreenshotTest, SceneAndWindowWithRichTextShowAsTheyShould) {

@@ -21,10 +21,7 @@ using Engine::Tweens;
 
 class SequenceTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Tweens::Reset();
-        EngineLoop::Reset();
-    }
+    void TearDown() override { EngineLoop::Reset(); }
 
     static void Run(float seconds, float step = 0.05f) {
         const int frames = static_cast<int>(std::lround(seconds / step));

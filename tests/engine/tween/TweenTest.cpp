@@ -24,10 +24,7 @@ using Engine::UpdateType;
 
 class TweenTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Tweens::Reset();
-        EngineLoop::Reset();
-    }
+    void TearDown() override { EngineLoop::Reset(); }
 
     // Runs engine frames of step seconds for the given time.
     static void Run(float seconds, float step = 0.05f) {

@@ -45,6 +45,8 @@ TEST_F(LocalizationTest, LookupIsLowerCasedAndFallsBackToTheTokenAsGiven) {
 TEST_F(LocalizationTest, ValuesFillTheMarkersInOrder) {
     Localization::ApplyLanguage(Language::En);
     EXPECT_EQ(Localization::Localized("score", 3, 5), "3 of 5");
+    EXPECT_EQ(Localization::Localized("score", 1250000.0f, 2.5), "1250000 of 2.5")
+        << "every digit, no exponent";
     EXPECT_EQ(Localization::Localized("score", 3), "3 of ##");
     EXPECT_EQ(Localization::Localized("score", 1, 2, 3), "1 of 2");
     EXPECT_EQ(Localization::Localized("score"), "## of ##");

@@ -13,8 +13,13 @@ namespace BaseModelTestTypes {
 class UnitModel : public GeneralTools::Model::BaseModel {
 public:
     std::vector<std::string> Fired;
+    int OwnEnds = 0;
     void FireA() { Fired.push_back("A"); }
     void FireB() { Fired.push_back("B"); }
+    BaseModel* End() override {
+        ++OwnEnds;
+        return BaseModel::End();
+    }
     using BaseModel::Components;
 };
 
@@ -97,6 +102,7 @@ TEST(BaseModelTest, LifecycleReachesComponentsInOrder) {
     EXPECT_TRUE(model->Components.empty());
     EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.End", "b.End",
                                              "a.End", "b.End"}));
+    EXPECT_EQ(model->OwnEnds, 1) << "removing the components ends them, not the model";
 }
 
 TEST(BaseModelTest, UpdateWalkReachesAddedComponentsAndPassesOverTheOneBehindARemoval) {

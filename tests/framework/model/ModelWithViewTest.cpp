@@ -43,12 +43,7 @@ using namespace ModelWithViewTestTypes;
 
 class ModelWithViewTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
-        Engine::Templates::Reset();
-        Engine::EngineLoop::Reset();
-    }
+    void TearDown() override { Engine::EngineLoop::Reset(); }
 
     // A view parked in the pool, so that SpawnView has one to take.
     static CoinView* ParkedView() {

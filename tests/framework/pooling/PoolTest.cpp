@@ -53,9 +53,6 @@ class PoolTest : public ::testing::Test {
 protected:
     void SetUp() override { UseAssets("pool"); }
     void TearDown() override {
-        Pool::Reset();
-        TemplateRegistry::Reset();
-        Engine::Templates::Reset();
         Engine::EngineLoop::Reset();
         Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
     }

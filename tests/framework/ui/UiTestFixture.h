@@ -23,31 +23,19 @@
 namespace FrontierTest {
 
 // A screen-overlay canvas of 800 x 600 pixels (one canvas unit per pixel, origin bottom-left) with every
-// static of the UI layer reset around each test. Objects are built from inline template text; the pointer
-// and the keys go through the engine's input, as the player's do.
+// static of the UI layer reset around each test (by EngineLoop::Reset). Objects are built from inline
+// template text; the pointer and the keys go through the engine's input, as the player's do.
 class UiTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        ResetUiStatics();
         _root =
             UiObject("UIRoot", nullptr, glm::vec2(0.0f), glm::vec2(1.0f), glm::vec2(0.0f), glm::vec2(0.0f));
         _root->AddComponent<Engine::Canvas>();
     }
     void TearDown() override {
-        ResetUiStatics();
         RenderTest::TearDown();
         Engine::Time::SetTimeScale(1.0f);
-    }
-
-    static void ResetUiStatics() {
-        GeneralTools::UI::GameUI::ResetStatics();
-        GeneralTools::UI::BaseWindow::ResetStatics();
-        Plugins::GeneralTools::Scripts::UI::BaseButton::ResetStatics();
-        Plugins::GeneralTools::Scripts::UI::InteractableUIItem::ResetStatics();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
-        GeneralTools::Localization::Localization::Reset();
-        Engine::Tweens::Reset();
     }
 
     // Builds the object tree of a template given as JSON text under parent (the UI root when null).

@@ -28,10 +28,7 @@ class CoinsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::EngineLoop::Reset();
-        Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
         GeneralTools::Pooling::TemplateRegistry::Init();
-        GeneralTools::AppEventsProvider::Reset();
         GameBalance* balance = GameBalance::Instance();
         ASSERT_NE(balance, nullptr);
         balance->CoinConfig = CoinConfig{2.5f, 1.0f, 1.0f, 1.0f, 3.0f};
@@ -49,9 +46,6 @@ protected:
     void TearDown() override {
         _coins->ClearAll();
         _coins.reset();
-        GeneralTools::AppEventsProvider::Reset();
-        Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
         Engine::EngineLoop::Reset();
     }
 

@@ -40,7 +40,6 @@ public:
     }
     ~YawAssets() {
         Engine::EngineLoop::Reset();
-        Engine::Templates::Reset();
         Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
         std::error_code ignored;
         std::filesystem::remove_all(_root, ignored);

@@ -35,6 +35,7 @@ protected:
         Store = std::make_shared<Engine::PreferencesMemory>();
         Game::Scripts::SetPreferences(Store);
         Game::Scripts::DateTime::SetClock([this] { return Now; });
+        Engine::EngineLoop::Reset();
         ResetStatics();
     }
 
@@ -54,12 +55,9 @@ protected:
     }
 
     static void ResetStatics() {
-        GeneralTools::Model::Models::Reset();
         Game::Scripts::GameSave::Reset();
         Game::Scripts::GameSettings::Reset();
         Game::Scripts::MainGame::ResetStatics();
-        GeneralTools::AppEventsProvider::Reset();
-        GeneralTools::Localization::Localization::Reset();
     }
 
     // Makes the scene root and runs frames of 1/60 s; the first frame starts the root and updates it once.

@@ -21,11 +21,7 @@ protected:
         Map->Destroy();
         Reset();
     }
-    static void Reset() {
-        Engine::EngineLoop::Reset();
-        GeneralTools::Pooling::Pool::Reset();
-        Engine::Templates::Reset();
-    }
+    static void Reset() { Engine::EngineLoop::Reset(); }
 
     std::shared_ptr<MapModel> Map = std::make_shared<MapModel>();
 };

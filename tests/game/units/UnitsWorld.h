@@ -89,12 +89,6 @@ public:
 private:
     static void ResetAll() {
         Engine::EngineLoop::Reset();
-        GeneralTools::Pooling::Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
-        Engine::Templates::Reset();
-        GeneralTools::Model::Models::Reset();
-        Engine::Physics::Reset();
-        Engine::NavMesh::Reset();
     }
 
     // A folder no other run uses. A name made of the process id is not enough: a run that ends without its

@@ -40,9 +40,6 @@ class ObjectsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::EngineLoop::Reset();
-        GeneralTools::Pooling::Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
-        AppEventsProvider::Reset();
         _services = std::make_shared<FakeGameServices>();
         GameServices::Install(_services);
         _balance = GameBalance::Instance();
@@ -54,9 +51,6 @@ protected:
     void TearDown() override {
         _container->DestroyAll();
         _container.reset();
-        AppEventsProvider::Reset();
-        GeneralTools::Pooling::Pool::Reset();
-        GeneralTools::Pooling::TemplateRegistry::Reset();
         Engine::EngineLoop::Reset();
     }
 

@@ -56,7 +56,6 @@ protected:
     void TearDown() override {
         _tileMap.reset();
         Engine::EngineLoop::Reset();
-        GeneralTools::AppEventsProvider::Reset();
     }
 
     // Compiles the source, lets inactive tiles be chosen, places the map and builds its tile map.

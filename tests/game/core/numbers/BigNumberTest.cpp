@@ -33,6 +33,26 @@ TEST_P(IntValueTest, RoundsHalvesToEven) {
     EXPECT_EQ(BigNumber(GetParam().value).IntValue(), GetParam().expected);
 }
 
+struct TextCase {
+    const char* name;
+    float value;
+    const char* expected;
+};
+
+class BigNumberTextTest : public testing::TestWithParam<TextCase> {};
+
+// The value's text has every digit: a stock of 1234567 does not read as 1.23457e+06.
+TEST_P(BigNumberTextTest, WritesThePlainNumber) {
+    EXPECT_EQ(BigNumber(GetParam().value).ToString(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, BigNumberTextTest,
+                         testing::Values(TextCase{"SevenDigits", 1234567.0f, "1234567"},
+                                         TextCase{"Millions", 25000000.0f, "25000000"},
+                                         TextCase{"Fraction", 12.25f, "12.25"},
+                                         TextCase{"Negative", -3.0f, "-3"}),
+                         [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Numbers, IntValueTest,
                          testing::Values(IntValueCase{"TwoAndAHalf", 2.5f, 2},
                                          IntValueCase{"ThreeAndAHalf", 3.5f, 4},

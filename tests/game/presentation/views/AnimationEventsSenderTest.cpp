@@ -38,13 +38,9 @@ class CharacterClipEventsTest : public ::testing::TestWithParam<ClipCase> {
 protected:
     void SetUp() override {
         Engine::EngineLoop::Reset();
-        Engine::AnimatorController::ResetCache();
         Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
     }
-    void TearDown() override {
-        Engine::EngineLoop::Reset();
-        Engine::AnimatorController::ResetCache();
-    }
+    void TearDown() override { Engine::EngineLoop::Reset(); }
 };
 
 // The character's animator asset raises the events of the art contract at its clip times.
@@ -107,7 +103,6 @@ TEST(AnimationEventsSenderTest, MethodsMapToTheirEventsAndWithoutListenerNothing
 
 TEST(CollisionListenerTest, RaisesContactsOfAnyLayer) {
     Engine::EngineLoop::Reset();
-    Engine::Physics::Reset();
     auto* sphere = Engine::SceneObject::Create("Detection");
     sphere->AddComponent<Engine::SphereCollider>()->SetTrigger(true);
     auto* listener = sphere->AddComponent<CollisionListener>();
@@ -124,7 +119,6 @@ TEST(CollisionListenerTest, RaisesContactsOfAnyLayer) {
     Engine::Physics::Simulate(0.02f);
     EXPECT_EQ(exited, 1);
     Engine::EngineLoop::Reset();
-    Engine::Physics::Reset();
 }
 
 }  // namespace

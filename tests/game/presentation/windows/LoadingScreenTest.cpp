@@ -1,24 +1,18 @@
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/EngineLoop.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/GameUI.h"
 #include "game/presentation/windows/LoadingWindow.h"
 #include "tests/framework/ui/UiTestFixture.h"
+#include "tests/support/OffscreenGl.h"
 
 namespace {
 
@@ -30,32 +24,17 @@ class LoadingScreenTest : public FrontierTest::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-#if defined(__SANITIZE_ADDRESS__)
-        // The software GL driver keeps allocations of its own until the process ends and unloads itself
-        // first, so they read as leaks that are not ours (the plain program with --screenshot shows the
-        // same). Each test runs in a process of its own: from here on the leak checker ignores what is
-        // allocated.
-        __lsan_disable();
-#endif
-        Engine::WindowOptions options;
-        options.Hidden = true;
-        options.VSync = false;
-        _window = Engine::Window::Create(options);
-        ASSERT_NE(_window, nullptr) << "the offscreen GL context must exist (SDL_VIDEODRIVER=offscreen)";
-        _renderer = Engine::GlRenderer::Create();
-        ASSERT_NE(_renderer, nullptr);
-        Engine::Screen::SetSize(_window->DrawableWidth(), _window->DrawableHeight());
+        ASSERT_TRUE(_gl.Open());
     }
     void TearDown() override {
         UiTest::TearDown();
-        _renderer.reset();
-        _window.reset();
+        _gl.Close();
     }
 
     std::shared_ptr<Engine::Texture> Draw() {
         Frame();
-        Engine::RenderSystem::Render(*_renderer);
-        return _renderer->ReadPixels();
+        Engine::RenderSystem::Render(_gl.Renderer());
+        return _gl.Renderer().ReadPixels();
     }
 
     // Screen pixels of a rect's corners (the overlay canvas's world space is screen pixels).
@@ -64,8 +43,7 @@ protected:
         return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
     }
 
-    std::unique_ptr<Engine::Window> _window;
-    std::unique_ptr<Engine::GlRenderer> _renderer;
+    FrontierTest::OffscreenGl _gl;
 };
 
 bool IsBarGreen(const Engine::Color& pixel) {

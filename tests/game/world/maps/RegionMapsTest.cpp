@@ -34,11 +34,7 @@ std::string ReadSource(int region) {
 class RegionMapsTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override { Engine::EngineLoop::Reset(); }
-    void TearDown() override {
-        Engine::EngineLoop::Reset();
-        Engine::Templates::Reset();
-        GeneralTools::AppEventsProvider::Reset();
-    }
+    void TearDown() override { Engine::EngineLoop::Reset(); }
 };
 
 // The finished map loads, and its tiles are the source's: as many, in id order, open where the source says,

@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/ui/Image.h"
+#include "stb_image.h"

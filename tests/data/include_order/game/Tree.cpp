@@ -1,0 +1,2 @@
+#include "Tree.h"
+#include "framework/Pool.h"

@@ -1,0 +1,281 @@
+#include "tools/autoplay/GameSession.h"
+
+#include "engine/ui/UiSystem.h"
+
+namespace GameSessionSupport {
+
+GameSession::GameSession() {
+    _store = std::make_shared<Engine::PreferencesMemory>();
+    Game::Scripts::SetPreferences(_store);
+    Engine::UiSystem::InstallDrawPass();
+    Engine::EngineLoop::Reset();
+    UseFinishedAssets();
+}
+
+GameSession::~GameSession() {
+    Engine::EngineLoop::Reset();
+    UseFinishedAssets();
+    Game::Scripts::SetPreferences(nullptr);
+}
+
+void GameSession::StartGame() {
+    Engine::Input::Current().Reset();
+    Game::Scripts::GameScene::Build();
+    RunUntil([this] { return Loaded(); }, 5.0f);
+}
+
+void GameSession::SaveAndRestart() {
+    Game::Scripts::GameSave::Save();
+    Engine::EngineLoop::Reset();
+    UseFinishedAssets();
+    StartGame();
+}
+
+bool GameSession::Loaded() const {
+    const auto game = GeneralTools::Model::Models::Get<Game::Scripts::GameModel>();
+    return game && game->Player() && Map() != nullptr;
+}
+
+void GameSession::Frame() {
+    Engine::EngineLoop::Frame(FRAME);
+    if (OnFrame) {
+        OnFrame();
+    }
+    _seconds += FRAME;
+}
+
+void GameSession::RunSeconds(float seconds) {
+    for (float t = 0.0f; t < seconds; t += FRAME) {
+        Frame();
+    }
+}
+
+float GameSession::RunUntil(const std::function<bool()>& done, float limit) {
+    float t = 0.0f;
+    while (!done() && t < limit) {
+        Frame();
+        t += FRAME;
+    }
+    return t;
+}
+
+bool GameSession::WalkTo(const glm::vec3& target, float stopDistance, float limit) {
+    Engine::Input& input = Engine::Input::Current();
+    const glm::vec2 press(400.0f, 300.0f);
+    // The press lands in a frame of its own: the press point is where the pointer is once the frame's
+    // events are in, so a drag queued with it would become the press point.
+    input.PressPointer(press);
+    Frame();
+    const float took = RunUntil(
+        [&] {
+            const glm::vec2 away = Flat(target - Player());
+            if (glm::length(away) <= stopDistance) {
+                return true;
+            }
+            input.MovePointer(press + DRAG * ScreenDirection(away));
+            return false;
+        },
+        limit);
+    input.ReleasePointer(input.PointerPosition());
+    Frame();
+    return took < limit;
+}
+
+std::shared_ptr<Game::Scripts::GameModel> GameSession::TheGame() {
+    return GeneralTools::Model::Models::Get<Game::Scripts::GameModel>();
+}
+
+Game::Scripts::MapModel* GameSession::Map() {
+    const auto map = GeneralTools::Model::Models::Get<Game::Scripts::MapModel>();
+    return map && map->View() != nullptr && map->Tiles() != nullptr ? map.get() : nullptr;
+}
+
+float GameSession::Stock(Game::Scripts::GameParamType type) {
+    return TheGame()->CurrentData->GetParam(type, true)->Value();
+}
+
+Experience GameSession::PlayerExperience() {
+    auto& data = *TheGame()->CurrentData;
+    const auto progress = data.GetProgress(Game::Scripts::GameParamType::PlayerLevel);
+    return {data.GetParam(Game::Scripts::GameParamType::PlayerLevel, true)->Level(),
+            progress ? progress->CurrentValue() : 0.0f};
+}
+
+glm::vec3 GameSession::Player() {
+    return TheGame()->Player()->View()->GetTransform()->Position();
+}
+
+Game::Scripts::TileModel& GameSession::Tile(int id) {
+    return *Map()->Tiles()->Tiles().at(id);
+}
+
+glm::vec3 GameSession::PadPosition(Game::Scripts::TileModel& tile) {
+    return tile.View()->GetInteractiveView()->GetTransform()->Position();
+}
+
+int GameSession::OpenTiles() {
+    int open = 0;
+    for (const auto& tile : Map()->Tiles()->Tiles()) {
+        open += tile->IsClosed() ? 0 : 1;
+    }
+    return open;
+}
+
+bool GameSession::TileShown(int id) {
+    Game::Scripts::BaseTile* view = Tile(id).View();
+    return view != nullptr && view->TileObject() != nullptr && view->TileObject()->ActiveSelf();
+}
+
+std::vector<int> GameSession::UnlockedNeighboursOf(int id) {
+    std::vector<int> ids;
+    for (const Game::Scripts::BaseTile* neighbour : Tile(id).Neighbors()) {
+        for (const auto& tile : Map()->Tiles()->Tiles()) {
+            if (tile->View() == neighbour && tile->IsClosed()) {
+                ids.push_back(tile->Id());
+            }
+        }
+    }
+    return ids;
+}
+
+std::vector<std::shared_ptr<Game::Scripts::InteractableObjectModel>> GameSession::ObjectsOnTile(int id) {
+    std::vector<std::shared_ptr<Game::Scripts::InteractableObjectModel>> found;
+    Engine::Transform* tile = Tile(id).View()->GetTransform();
+    for (const auto& object : Objects()) {
+        if (object->View() != nullptr && object->View()->GetTransform()->IsChildOf(tile)) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
+const std::vector<std::shared_ptr<Game::Scripts::InteractableObjectModel>>& GameSession::Objects() {
+    return GeneralTools::Model::Models::Get<Game::Scripts::InteractableObjectContainer>()->Objects();
+}
+
+glm::vec3 GameSession::PositionOf(const Game::Scripts::InteractableObjectModel& object) {
+    return object.View()->GetTransform()->Position();
+}
+
+bool GameSession::Standing(const Game::Scripts::InteractableObjectModel& object) {
+    return object.IsOpened && object.Health() != nullptr && object.Health()->CurrentHealth() > 0;
+}
+
+Game::Scripts::GameParamType GameSession::YieldOf(const Game::Scripts::InteractableObjectModel& object) {
+    using Game::Scripts::GameParamType;
+    using Game::Scripts::InteractableObjectType;
+    switch (object.ObjectType()) {
+        case InteractableObjectType::SmallWood:
+        case InteractableObjectType::MiddleWood:
+        case InteractableObjectType::BigWood:
+            return GameParamType::Wood;
+        case InteractableObjectType::SmallStone:
+        case InteractableObjectType::MiddleStone:
+        case InteractableObjectType::BigStone:
+            return GameParamType::Stone;
+        case InteractableObjectType::SmallIron:
+        case InteractableObjectType::MiddleIron:
+        case InteractableObjectType::BigIron:
+            return GameParamType::Iron;
+        default:
+            return GameParamType::None;
+    }
+}
+
+std::shared_ptr<Game::Scripts::InteractableObjectModel> GameSession::NearestStandingTree() {
+    return NearestStandingSource(Game::Scripts::GameParamType::Wood);
+}
+
+std::shared_ptr<Game::Scripts::InteractableObjectModel> GameSession::NearestStandingSource(
+    Game::Scripts::GameParamType resource) {
+    std::shared_ptr<Game::Scripts::InteractableObjectModel> nearest;
+    float best = 0.0f;
+    for (const auto& object : Objects()) {
+        if (YieldOf(*object) != resource || !Standing(*object) || object->View() == nullptr) {
+            continue;
+        }
+        const float distance = glm::length(Flat(PositionOf(*object) - Player()));
+        if (!nearest || distance < best) {
+            nearest = object;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+void GameSession::PlayFor(float seconds) {
+    const float end = _seconds + seconds;
+    while (_seconds < end) {
+        PlayStep(end - _seconds);
+    }
+}
+
+void GameSession::PlayStep(float left) {
+    const float limit = std::min(STEP_LIMIT, left);
+    Game::Scripts::TileModel* tile = CheapestShownTile();
+    if (tile == nullptr) {
+        RunSeconds(limit);
+        return;
+    }
+    const Game::Scripts::GameParamType lacking = Lacking(*tile);
+    if (lacking == Game::Scripts::GameParamType::None) {
+        if (WalkTo(PadPosition(*tile), 0.3f, limit)) {
+            RunUntil([tile] { return !tile->IsClosed(); }, limit);
+        }
+        return;
+    }
+    const auto source = NearestStandingSource(lacking);
+    if (!source) {
+        RunSeconds(std::min(1.0f, left));
+        return;
+    }
+    if (WalkTo(PositionOf(*source), REACH, limit)) {
+        RunUntil([&] { return !Standing(*source); }, limit);
+        RunSeconds(std::min(1.0f, left));
+    }
+}
+
+Game::Scripts::TileModel* GameSession::CheapestShownTile() {
+    Game::Scripts::TileModel* cheapest = nullptr;
+    int best = 0;
+    for (const auto& tile : Map()->Tiles()->Tiles()) {
+        if (!tile->IsClosed() || !TileShown(tile->Id())) {
+            continue;
+        }
+        int total = 0;
+        for (const auto& cost : tile->Data()->Cost) {
+            total += cost.Amount;
+        }
+        if (cheapest == nullptr || total < best) {
+            cheapest = tile.get();
+            best = total;
+        }
+    }
+    return cheapest;
+}
+
+Game::Scripts::GameParamType GameSession::Lacking(Game::Scripts::TileModel& tile) {
+    for (const auto& cost : tile.Data()->Cost) {
+        if (Stock(cost.Resource) < static_cast<float>(cost.Amount)) {
+            return cost.Resource;
+        }
+    }
+    return Game::Scripts::GameParamType::None;
+}
+
+glm::vec2 GameSession::Flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
+
+glm::vec2 GameSession::ScreenDirection(const glm::vec2& ground) {
+    const glm::quat yaw = TheGame()->Player()->CameraRotation();
+    const glm::vec3 local = glm::inverse(yaw) * glm::vec3(ground.x, 0.0f, ground.y);
+    const glm::vec2 screen(local.x, local.z);
+    return glm::length(screen) > 0.0f ? glm::normalize(screen) : screen;
+}
+
+void GameSession::UseFinishedAssets() {
+    Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
+}
+
+}  // namespace GameSessionSupport
