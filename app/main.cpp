@@ -1,4 +1,5 @@
 // The frontier program: the game in a window, or headless for tests and automation.
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "framework/model/Models.h"
+#include "game/core/save/GameSave.h"
 #include "game/core/save/PreferencesAccess.h"
 #include "game/presentation/scene/GameScene.h"
 
@@ -52,14 +54,38 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
+// Set by SIGTERM and SIGINT (a desktop session ends its programs so at log-out). The handler only sets the
+// flag; the frame loop turns it into a quit request, the same one closing the window makes.
+volatile std::sig_atomic_t terminationRequested = 0;
+
+extern "C" void OnTerminationSignal(int /*signal*/) {
+    terminationRequested = 1;
+}
+
+void WatchTerminationSignals() {
+    std::signal(SIGTERM, OnTerminationSignal);
+    std::signal(SIGINT, OnTerminationSignal);
+}
+
+void ForwardTermination(Engine::Input& input) {
+    if (terminationRequested != 0) {
+        terminationRequested = 0;
+        input.RequestQuit();
+    }
+}
+
 // Headless without a screenshot: the null backend, fixed 60 Hz frames.
 int RunHeadless(long frames) {
     Engine::NullRenderer renderer;
-    for (long i = 0; i < frames; ++i) {
+    Engine::Input& input = Engine::Input::Current();
+    long frame = 0;
+    while (frame < frames && !input.QuitRequested()) {
+        ForwardTermination(input);
         Engine::EngineLoop::Frame(1.0f / 60.0f);
         Engine::RenderSystem::Render(renderer);
+        ++frame;
     }
-    Engine::Log::Info("Ran {0} frames", frames);
+    Engine::Log::Info("Ran {0} frames", frame);
     return 0;
 }
 
@@ -81,6 +107,7 @@ int RunWithGl(const Options& options) {
     // Headless runs a fixed number of 60 Hz frames; the window runs at the display's rate until closed.
     while (options.Frames < 0 || frame < options.Frames) {
         window->PollEvents(input);
+        ForwardTermination(input);
         if (input.QuitRequested()) {
             break;
         }
@@ -118,6 +145,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) {
         return 2;
     }
+    WatchTerminationSignals();
     Game::Scripts::SetPreferences(std::make_shared<Engine::PreferencesFile>(options.PreferencesFolder));
     Game::Scripts::GameScene::Build();
     int result = 0;
@@ -126,6 +154,9 @@ int main(int argc, char** argv) {
     } else {
         result = RunWithGl(options);
     }
+    // An orderly end (the window closed, a termination signal, the frames run) keeps the last seconds of
+    // play, which the autosave every few seconds would lose.
+    Game::Scripts::GameSave::SaveOnQuit();
     // The models go before the program's statics (the event bus among them) that they unsubscribe from.
     GeneralTools::Model::Models::Reset();
     Engine::EngineLoop::Reset();

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/core/BalanceAccess.h"
 #include "game/core/save/GameSave.h"
+#include "game/core/save/LoadedRanges.h"
 
 namespace Game::Scripts {
 
@@ -134,6 +136,9 @@ void GameData::OnAfterDeserialize() {
     GameSave::RequireEntries(_params, "_params");
     GameSave::RequireEntries(_progresses, "_progresses");
     GameSave::RequireEntries(_tilesSaveData->Datas, "_tilesSaveData");
+    LoadedRanges::ClampParams(_params, Engine::Format("region {0}:", _region));
+    LoadedRanges::ClampTiles(*_tilesSaveData);
+    LoadedRanges::ClampUnits(*_unitsSaveData);
 }
 
 }  // namespace Game::Scripts
