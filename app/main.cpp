@@ -54,8 +54,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return true;
 }
 
-// Set by SIGTERM and SIGINT (a desktop session ends its programs so at log-out). The handler only sets the
-// flag; the frame loop turns it into a quit request, the same one closing the window makes.
+// Set by SIGTERM and SIGINT (a desktop session ends its programs so at log-out) in a run without a window.
+// The handler only sets the flag; the frame loop turns it into a quit request, the same one closing the
+// window makes. With a window, the platform layer turns these signals into that window's quit event.
 volatile std::sig_atomic_t terminationRequested = 0;
 
 extern "C" void OnTerminationSignal(int /*signal*/) {
@@ -76,6 +77,7 @@ void ForwardTermination(Engine::Input& input) {
 
 // Headless without a screenshot: the null backend, fixed 60 Hz frames.
 int RunHeadless(long frames) {
+    WatchTerminationSignals();
     Engine::NullRenderer renderer;
     Engine::Input& input = Engine::Input::Current();
     long frame = 0;
@@ -107,7 +109,6 @@ int RunWithGl(const Options& options) {
     // Headless runs a fixed number of 60 Hz frames; the window runs at the display's rate until closed.
     while (options.Frames < 0 || frame < options.Frames) {
         window->PollEvents(input);
-        ForwardTermination(input);
         if (input.QuitRequested()) {
             break;
         }
@@ -145,7 +146,6 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) {
         return 2;
     }
-    WatchTerminationSignals();
     Game::Scripts::SetPreferences(std::make_shared<Engine::PreferencesFile>(options.PreferencesFolder));
     Game::Scripts::GameScene::Build();
     int result = 0;

@@ -35,18 +35,15 @@ StoredRecord::Result StoredRecord::Read(std::string_view key, std::string_view w
     } catch (...) {
         reason = "unknown error";
     }
-    const std::string kept = KeepUnreadable(key, *text);
+    // Moved, not copied: read again at the next start, the text would be refused and kept once more.
+    auto& store = Preferences();
+    const std::string kept = UnreadableKey(key);
+    store.Set(kept, *text);
+    store.Delete(key);
+    store.Save();
     Engine::Log::Error("{0} cannot be read ({1}); {2}, the old text is kept as \"{3}\"", what, reason, instead,
                        kept);
     return Result::Refused;
-}
-
-std::string StoredRecord::KeepUnreadable(std::string_view key, const std::string& text) {
-    auto& store = Preferences();
-    const std::string kept = UnreadableKey(key);
-    store.Set(kept, text);
-    store.Save();
-    return kept;
 }
 
 }  // namespace Game::Scripts

@@ -7,9 +7,9 @@
 namespace Game::Scripts {
 
 // The one way the saved game and the settings are read from the preferences store, and the one way an
-// unreadable text is refused: reported once, kept under "<key>_unreadable" (or a numbered key beside it
-// when that one is taken, so an earlier kept text is never overwritten) and left out, so the game goes on
-// with fresh values and nothing of the text is lost.
+// unreadable text is refused: reported once and moved to "<key>_unreadable" (or a numbered key beside it
+// when that one is taken, so an earlier kept text is never overwritten), so the game goes on with fresh
+// values, nothing of the text is lost and the next start does not meet it again.
 class StoredRecord {
 public:
     enum class Result { Absent, Read, Refused };
@@ -21,8 +21,6 @@ public:
     static Result Read(std::string_view key, std::string_view what, std::string_view instead,
                        const std::function<void(const std::string& text)>& read);
 
-    // Keeps text under the first free key beside key and returns that key.
-    static std::string KeepUnreadable(std::string_view key, const std::string& text);
 };
 
 }  // namespace Game::Scripts
