@@ -51,6 +51,8 @@ namespace Detail {
 
 // The loader's first save comes in this frame; the state is then the merged saved game, before any play.
 constexpr int FRAMES_UNTIL_FIRST_SAVE = 11;
+// The game then starts on what it loaded (map, player, tiles) and plays a few frames.
+constexpr int FRAMES_OF_PLAY = 10;
 
 inline void ResetGame() {
     Engine::EngineLoop::Reset();
@@ -62,12 +64,15 @@ inline void ResetGame() {
     GeneralTools::Localization::Localization::Reset();
 }
 
-// Starts the game on the store (the small balance of the tests, a fixed clock), runs it to its first save
-// and returns the saved text.
+// Starts the game on the store (the small balance of the tests, a fixed clock), runs it past its first save
+// into play and returns the text of that first save.
 inline std::string StartAndSave(const std::shared_ptr<Engine::PreferencesMemory>& store) {
-    const auto previousRoot = Engine::Resources::Root();
-    Engine::Resources::SetRoot(SourceDir() / "tests/data/gamecore/balance");
-    Game::Scripts::GameBalance::Reset();
+    // Kept from one input to the next: reading the balance again each time would halve the fuzzing speed.
+    const auto balanceRoot = SourceDir() / "tests/data/gamecore/balance";
+    if (Engine::Resources::Root() != balanceRoot) {
+        Engine::Resources::SetRoot(balanceRoot);
+        Game::Scripts::GameBalance::Reset();
+    }
     Game::Scripts::DateTime::SetClock([] { return Game::Scripts::DateTime{2024, 3, 15, 14, 5, 9}; });
     ResetGame();
     Game::Scripts::SetPreferences(store);
@@ -75,14 +80,15 @@ inline std::string StartAndSave(const std::shared_ptr<Engine::PreferencesMemory>
     for (int i = 0; i < FRAMES_UNTIL_FIRST_SAVE; ++i) {
         Engine::EngineLoop::Frame(1.0f / 60.0f);
     }
+    std::string saved = store->Get(Game::Scripts::GameSave::KEY);
+    for (int i = 0; i < FRAMES_OF_PLAY; ++i) {
+        Engine::EngineLoop::Frame(1.0f / 60.0f);
+    }
     // Settings are read on first use; one use as the game makes it must not fail.
     (void)Game::Scripts::GameSettings::Instance().IsMuteSound();
-    std::string saved = store->Get(Game::Scripts::GameSave::KEY);
     ResetGame();
     Game::Scripts::SetPreferences(nullptr);
     Game::Scripts::DateTime::ResetClock();
-    Engine::Resources::SetRoot(previousRoot);
-    Game::Scripts::GameBalance::Reset();
     return saved;
 }
 
@@ -179,8 +185,8 @@ inline std::string SheetImport(std::string_view bytes) {
     Game::Scripts::GameBalance balance;
     SheetParse::ValuesImporter::Import(balance, *Detail::Book("GameBalance", true, replaced, text), context);
     Game::Scripts::LocalizationsContainer localization;
-    SheetParse::ValuesImporter::Import(localization, *Detail::Book("LocalizationsContainer", false, replaced, text),
-                                       context);
+    SheetParse::ValuesImporter::Import(
+        localization, *Detail::Book("LocalizationsContainer", false, replaced, text), context);
     if (context.ErrorCount() > 0 || log.Count(Engine::LogLevel::Error) > 0) {
         return {};
     }

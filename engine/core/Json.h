@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -72,9 +72,9 @@ template <class T, glm::qualifier Q>
 struct IsGlmQuat<glm::qua<T, Q>> : std::true_type {};
 
 // A float written as the shortest decimal that reads back to the same float ("0.1", not
-// "0.10000000149011612"), so saved files stay readable.
-// A value that is not finite (an overflow in play) is written as the nearest finite one, since JSON has no
-// infinity and "null" would make the whole saved game unreadable.
+// "0.10000000149011612"), so saved files stay readable. A value that is not finite (an overflow in play)
+// is written as the nearest finite one (NaN as 0): JSON has no infinity, and the "null" written instead
+// would make the whole saved game unreadable.
 inline double FloatForJson(float value) {
     if (!std::isfinite(value)) {
         value = std::isnan(value) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), value);
@@ -84,6 +84,7 @@ inline double FloatForJson(float value) {
     return std::stod(std::string(buffer, result.ptr));
 }
 
+// The same for a double.
 inline double FiniteForJson(double value) {
     if (!std::isfinite(value)) {
         return std::isnan(value) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), value);
@@ -159,8 +160,8 @@ namespace Detail {
 // float beyond that range is undefined). Whole floats ("3.0") count as integers.
 template <class T>
 T IntegerFromJson(const Json& json) {
-    using Number = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
-                                               std::type_identity<T>>::type;
+    using Number =
+        typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
     using Limits = std::numeric_limits<Number>;
     if (json.is_number_unsigned()) {
         const auto number = json.get<std::uint64_t>();
@@ -171,8 +172,9 @@ T IntegerFromJson(const Json& json) {
     }
     if (json.is_number_integer()) {
         const auto number = json.get<std::int64_t>();
-        const bool fits = number < 0 ? number >= static_cast<std::int64_t>(Limits::min())
-                                     : static_cast<std::uint64_t>(number) <= static_cast<std::uint64_t>(Limits::max());
+        const bool fits =
+            number < 0 ? number >= static_cast<std::int64_t>(Limits::min())
+                       : static_cast<std::uint64_t>(number) <= static_cast<std::uint64_t>(Limits::max());
         if (!fits) {
             RangeError(json, "its integer field");
         }
@@ -188,8 +190,7 @@ T IntegerFromJson(const Json& json) {
     // The bounds are exact as doubles: the lowest value is minus a power of two (or 0), and one past the
     // highest is a power of two.
     const double lowest = static_cast<double>(Limits::min());
-    const double pastHighest =
-        Limits::is_signed ? -lowest : static_cast<double>(Limits::max() / 2 + 1) * 2.0;
+    const double pastHighest = Limits::is_signed ? -lowest : static_cast<double>(Limits::max() / 2 + 1) * 2.0;
     if (!(number >= lowest && number < pastHighest)) {
         RangeError(json, "its integer field");
     }
@@ -215,9 +216,15 @@ void FromJson(const Json& json, T& value) {
             Detail::ShapeError(json, "a number");
         }
         const double number = json.get<double>();
-        // A number beyond the field's range would read as infinity and be written back as "null".
-        if (std::fabs(number) > static_cast<double>(std::numeric_limits<T>::max())) {
-            Detail::RangeError(json, "its floating-point field");
+        // A number beyond the field's range would read as infinity and be written back as "null". Numbers
+        // that round to the largest value still fit: its shortest text is a little above it.
+        if constexpr (sizeof(T) < sizeof(double)) {
+            constexpr T largest = std::numeric_limits<T>::max();
+            const double halfStep =
+                (static_cast<double>(largest) - static_cast<double>(std::nextafter(largest, T(0)))) / 2;
+            if (!(std::fabs(number) < static_cast<double>(largest) + halfStep)) {
+                Detail::RangeError(json, "its floating-point field");
+            }
         }
         value = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {

@@ -105,8 +105,9 @@ void PreferencesFile::Load() {
     // A folder or a device in the file's place is not ours to move: run without saving.
     if (!std::filesystem::is_regular_file(_path, ec)) {
         _blocked = true;
-        Log::Error("Preferences file {0} is not a file; the preferences start empty and nothing will be saved",
-                   _path.string());
+        Log::Error(
+            "Preferences file {0} is not a file; the preferences start empty and nothing will be saved",
+            _path.string());
         return;
     }
     std::ifstream in(_path, std::ios::binary);

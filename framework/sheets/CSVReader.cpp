@@ -68,8 +68,8 @@ void CheckUtf8(const std::vector<std::string>& cells, const std::filesystem::pat
     for (size_t column = 0; column < cells.size(); ++column) {
         const size_t bad = FirstInvalidUtf8(cells[column]);
         if (bad != std::string_view::npos) {
-            Engine::Log::Error("{0}: row {1}, column {2}: the text is not UTF-8 (byte {3})", sourcePath.string(),
-                               line, column + 1, bad + 1);
+            Engine::Log::Error("{0}: row {1}, column {2}: the text is not UTF-8 (byte {3})",
+                               sourcePath.string(), line, column + 1, bad + 1);
         }
     }
 }

@@ -45,7 +45,8 @@ std::optional<double> SavedPlayTime(const fs::path& folder) {
         return std::nullopt;
     }
     const Json snapshot = Json::parse(preferences["snapshot"].get<std::string>(), nullptr, false);
-    const Json game = snapshot.is_object() ? Json::parse(snapshot.value("_gameStr", ""), nullptr, false) : Json();
+    const Json game =
+        snapshot.is_object() ? Json::parse(snapshot.value("_gameStr", ""), nullptr, false) : Json();
     if (!game.is_object()) {
         return std::nullopt;
     }
@@ -80,7 +81,8 @@ public:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
         _started = posix_spawn(&_pid, FRONTIER_PROGRAM, &actions, nullptr, argv.data(), envp.data()) == 0;
         posix_spawn_file_actions_destroy(&actions);
@@ -120,7 +122,8 @@ struct QuitCase {
 class QuitSavesTest : public testing::TestWithParam<QuitCase> {
 protected:
     void SetUp() override {
-        _folder = fs::temp_directory_path() / ("frontier-quit-" + std::to_string(::getpid()) + "-" + GetParam().Name);
+        _folder = fs::temp_directory_path() /
+                  ("frontier-quit-" + std::to_string(::getpid()) + "-" + GetParam().Name);
         fs::remove_all(_folder);
         fs::create_directories(_folder);
     }
@@ -151,7 +154,8 @@ TEST_P(QuitSavesTest, AnOrderlyQuitKeepsThePlayUpToTheLastFrame) {
         // Loaded and playing: an autosave after a second of play. Waiting on the file, not on a clock.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
         while (SavedPlayTime(_folder / "prefs").value_or(0) < 1.0) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the game did not get to play:\n" << ReadFile(log);
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the game did not get to play:\n"
+                                                                  << ReadFile(log);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         program.Terminate();
@@ -173,13 +177,12 @@ TEST_P(QuitSavesTest, AnOrderlyQuitKeepsThePlayUpToTheLastFrame) {
     EXPECT_EQ(ReadFile(_folder / "next.log").find("cannot be read"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, QuitSavesTest,
-                         testing::Values(QuitCase{"TerminatedWithoutAWindow", {}, {}},
-                                         // Mesa's software GL driver keeps allocations until the process
-                                         // ends, which the sanitizer build's leak checker would count.
-                                         QuitCase{"WindowQuitEvent",
-                                                  {"--screenshot", "SHOT"},
-                                                  {"LSAN_OPTIONS=detect_leaks=0"}}),
-                         [](const testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, QuitSavesTest,
+    testing::Values(QuitCase{"TerminatedWithoutAWindow", {}, {}},
+                    // Mesa's software GL driver keeps allocations until the process
+                    // ends, which the sanitizer build's leak checker would count.
+                    QuitCase{"WindowQuitEvent", {"--screenshot", "SHOT"}, {"LSAN_OPTIONS=detect_leaks=0"}}),
+    [](const testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -26,7 +26,8 @@ class FuzzRegressionTest : public testing::TestWithParam<Target> {};
 
 std::vector<fs::path> Inputs(const std::string& target) {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(FRONTIER_SOURCE_DIR) / "tests/fuzz_regressions" / target)) {
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(FRONTIER_SOURCE_DIR) / "tests/fuzz_regressions" / target)) {
         if (entry.is_regular_file()) {
             files.push_back(entry.path());
         }
@@ -52,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressionTest,
                                          Target{"sheet_import", FuzzChecks::SheetImport},
                                          Target{"template", FuzzChecks::Template},
                                          Target{"map_compiler", FuzzChecks::MapCompiler}),
-                         [](const testing::TestParamInfo<Target>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<Target>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 }  // namespace

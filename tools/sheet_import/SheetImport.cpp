@@ -45,10 +45,11 @@ bool WriteAsset(const std::filesystem::path& folder, const std::string& name, co
 }
 
 // The text of every asset, made before any is written, so that a value that cannot be written leaves none.
-std::optional<std::array<std::string, 2>> AssetTexts(const Game::Scripts::GameBalance& balance,
-                                                     const Game::Scripts::LocalizationsContainer& localization) {
+std::optional<std::array<std::string, 2>> AssetTexts(
+    const Game::Scripts::GameBalance& balance, const Game::Scripts::LocalizationsContainer& localization) {
     try {
-        return std::array<std::string, 2>{Engine::ToJson(balance).dump(2), Engine::ToJson(localization).dump(2)};
+        return std::array<std::string, 2>{Engine::ToJson(balance).dump(2),
+                                          Engine::ToJson(localization).dump(2)};
     } catch (const Engine::Json::exception& error) {
         std::cerr << "Sheet import failed: " << error.what() << "; no asset written\n";
         return std::nullopt;

@@ -24,17 +24,18 @@ bool IsSafeName(const std::string& name) {
     return true;
 }
 
-void Walk(const Json& json, const std::string& path, const std::string& file, const std::filesystem::path& folder,
-          std::vector<std::string>& problems) {
+void Walk(const Json& json, const std::string& path, const std::string& file,
+          const std::filesystem::path& folder, std::vector<std::string>& problems) {
     if (json.is_object()) {
         for (const auto& [key, value] : json.items()) {
             const std::string at = path + "/" + key;
             if (key == "template" && value.is_string()) {
                 const std::string name = value.get<std::string>();
                 std::error_code error;
-                if (!IsSafeName(name) || !std::filesystem::is_regular_file(folder / (name + ".json"), error)) {
-                    problems.push_back(file + ": " + at + ": includes \"" + name + "\", which is not a template in " +
-                                       folder.string());
+                if (!IsSafeName(name) ||
+                    !std::filesystem::is_regular_file(folder / (name + ".json"), error)) {
+                    problems.push_back(file + ": " + at + ": includes \"" + name +
+                                       "\", which is not a template in " + folder.string());
                 }
                 continue;
             }

@@ -67,10 +67,9 @@ bool GameSave::BackupExists() {
 
 std::shared_ptr<CitySnapshot> GameSave::Load() {
     auto snapshot = std::make_shared<CitySnapshot>();
-    const auto result = StoredRecord::Read(KEY, "The saved game", "starting a new game",
-                                           [&snapshot](const std::string& text) {
-                                               Engine::FromJsonText(text, *snapshot);
-                                           });
+    const auto result =
+        StoredRecord::Read(KEY, "The saved game", "starting a new game",
+                           [&snapshot](const std::string& text) { Engine::FromJsonText(text, *snapshot); });
     if (result != StoredRecord::Result::Read) {
         return nullptr;
     }

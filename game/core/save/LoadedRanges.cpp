@@ -21,18 +21,19 @@ void ClampCount(int& value, int lowest, std::string_view name) {
 
 }  // namespace
 
-void LoadedRanges::ClampParams(const std::vector<std::shared_ptr<GameParam>>& params, std::string_view owner) {
+void LoadedRanges::ClampParams(const std::vector<std::shared_ptr<GameParam>>& params,
+                               std::string_view owner) {
     for (const auto& param : params) {
-        const std::string name = Engine::Format("{0} {1}", owner, Engine::EnumName(param->Type()));
+        const auto name = [&] { return Engine::Format("{0} {1}", owner, Engine::EnumName(param->Type())); };
         if (param->Value() < 0 || param->SourceValue() < 0) {
-            Engine::Log::Warning("Saved game: {0} is {1}; 0 is used", name, param->Value());
+            Engine::Log::Warning("Saved game: {0} is {1}; 0 is used", name(), param->Value());
             param->SetValue(0);
         }
         if (param->Level() < 0) {
-            Engine::Log::Warning("Saved game: the level of {0} is {1}; 0 is used", name, param->Level());
+            Engine::Log::Warning("Saved game: the level of {0} is {1}; 0 is used", name(), param->Level());
             param->SetLevel(0);
         } else if (param->Level() > MAX_LEVEL) {
-            Engine::Log::Warning("Saved game: the level of {0} is {1}; {2} is used", name, param->Level(),
+            Engine::Log::Warning("Saved game: the level of {0} is {1}; {2} is used", name(), param->Level(),
                                  MAX_LEVEL);
             param->SetLevel(MAX_LEVEL);
         }
@@ -42,7 +43,9 @@ void LoadedRanges::ClampParams(const std::vector<std::shared_ptr<GameParam>>& pa
 void LoadedRanges::ClampTiles(TilesSaveData& tiles) {
     for (const auto& tile : tiles.Datas) {
         for (auto& cost : tile->Cost) {
-            ClampCount(cost.Amount, 0, Engine::Format("the cost of tile {0}", tile->Id));
+            if (cost.Amount < 0) {
+                ClampCount(cost.Amount, 0, Engine::Format("the cost of tile {0}", tile->Id));
+            }
         }
     }
 }

@@ -41,8 +41,8 @@ StoredRecord::Result StoredRecord::Read(std::string_view key, std::string_view w
     store.Set(kept, *text);
     store.Delete(key);
     store.Save();
-    Engine::Log::Error("{0} cannot be read ({1}); {2}, the old text is kept as \"{3}\"", what, reason, instead,
-                       kept);
+    Engine::Log::Error("{0} cannot be read ({1}); {2}, the old text is kept as \"{3}\"", what, reason,
+                       instead, kept);
     return Result::Refused;
 }
 

@@ -20,7 +20,6 @@ public:
     // the game does then ("starting a new game").
     static Result Read(std::string_view key, std::string_view what, std::string_view instead,
                        const std::function<void(const std::string& text)>& read);
-
 };
 
 }  // namespace Game::Scripts

@@ -93,7 +93,7 @@ bool Says(const Engine::LogCapture& log, LogLevel level, std::string_view part) 
     return false;
 }
 
-constexpr float FRESH_SOFT = 50;     // the start money of the tests' balance
+constexpr float FRESH_SOFT = 50;  // the start money of the tests' balance
 constexpr float GOLDEN_SOFT = 1234.5f;
 
 class DamagedPreferencesTest : public GameCoreTestSupport::GameCoreTest,
@@ -185,16 +185,20 @@ std::string NumberBeyondDouble() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPreferencesTest,
     testing::Values(
-        DamagedCase{"SnapshotNumberBeyondDouble", NumberBeyondDouble, nullptr,
+        DamagedCase{"SnapshotNumberBeyondDouble",
+                    NumberBeyondDouble,
+                    nullptr,
                     {"snapshot_unreadable", 1, FRESH_SOFT, "cannot be read", LogLevel::Error}},
         DamagedCase{"MoneyBeyondFloat",
                     [] {
                         return GoldenWithGame(
                             [](Json& game) { RegionParam(game, GameParamType::Soft)["_value"] = 1e39; });
                     },
-                    nullptr, {"snapshot_unreadable", 1, FRESH_SOFT, "does not fit", LogLevel::Error}},
+                    nullptr,
+                    {"snapshot_unreadable", 1, FRESH_SOFT, "does not fit", LogLevel::Error}},
         DamagedCase{"IntegerBeyondLongLong",
-                    [] { return GoldenWithGame([](Json& game) { game["_tutorialId"] = 1e21; }); }, nullptr,
+                    [] { return GoldenWithGame([](Json& game) { game["_tutorialId"] = 1e21; }); },
+                    nullptr,
                     {"snapshot_unreadable", 1, FRESH_SOFT, "does not fit", LogLevel::Error}},
         DamagedCase{"PlayerLevelBeyondInt",
                     [] {
@@ -202,10 +206,15 @@ INSTANTIATE_TEST_SUITE_P(
                             RegionParam(game, GameParamType::PlayerLevel)["_level"] = 1000000000000LL;
                         });
                     },
-                    nullptr, {"snapshot_unreadable", 1, FRESH_SOFT, "does not fit", LogLevel::Error}},
-        DamagedCase{"NullUnit", [] { return GoldenWith("_playerStr", R"({"All":[null]})"); }, nullptr,
+                    nullptr,
+                    {"snapshot_unreadable", 1, FRESH_SOFT, "does not fit", LogLevel::Error}},
+        DamagedCase{"NullUnit",
+                    [] { return GoldenWith("_playerStr", R"({"All":[null]})"); },
+                    nullptr,
                     {"snapshot_unreadable", 1, FRESH_SOFT, "an entry is null", LogLevel::Error}},
-        DamagedCase{"SettingsNumberBeyondDouble", Golden, R"({"_muteSound":1e400})",
+        DamagedCase{"SettingsNumberBeyondDouble",
+                    Golden,
+                    R"({"_muteSound":1e400})",
                     {"settings_unreadable", 2, GOLDEN_SOFT, "The settings cannot be read", LogLevel::Error}},
         DamagedCase{"NegativeMoney",
                     [] {
@@ -214,35 +223,42 @@ INSTANTIATE_TEST_SUITE_P(
                             RegionParam(game, GameParamType::Soft)["_sourceValue"] = -5;
                         });
                     },
-                    nullptr, {"", 2, 0, "Soft is -5; 0 is used", LogLevel::Warning}},
+                    nullptr,
+                    {"", 2, 0, "Soft is -5; 0 is used", LogLevel::Warning}},
         DamagedCase{"NegativeTileCost",
                     [] {
                         return GoldenWithGame([](Json& game) {
                             game["_datas"][0]["_tilesSaveData"]["Datas"][1]["Cost"][0]["Amount"] = -6;
                         });
                     },
-                    nullptr, {"", 2, GOLDEN_SOFT, "the cost of tile 7 is -6; 0 is used", LogLevel::Warning}},
+                    nullptr,
+                    {"", 2, GOLDEN_SOFT, "the cost of tile 7 is -6; 0 is used", LogLevel::Warning}},
         DamagedCase{"NegativeSoldiers",
                     [] {
                         return GoldenWithGame(
                             [](Json& game) { game["_datas"][0]["_unitsSaveData"]["Allies"]["All"] = -3; });
                     },
-                    nullptr, {"", 2, GOLDEN_SOFT, "the number of soldiers is -3", LogLevel::Warning}},
+                    nullptr,
+                    {"", 2, GOLDEN_SOFT, "the number of soldiers is -3", LogLevel::Warning}},
         DamagedCase{"RegionZero",
                     [] { return GoldenWithGame([](Json& game) { game["_datas"][0]["_region"] = 0; }); },
-                    nullptr, {"", 1, GOLDEN_SOFT, "region 0 has no map; region 1 is played", LogLevel::Warning}},
+                    nullptr,
+                    {"", 1, GOLDEN_SOFT, "region 0 has no map; region 1 is played", LogLevel::Warning}},
         DamagedCase{"RegionNegative",
                     [] { return GoldenWithGame([](Json& game) { game["_datas"][0]["_region"] = -3; }); },
-                    nullptr, {"", 1, GOLDEN_SOFT, "region -3 has no map", LogLevel::Warning}},
+                    nullptr,
+                    {"", 1, GOLDEN_SOFT, "region -3 has no map", LogLevel::Warning}},
         DamagedCase{"RegionWithoutMap",
                     [] { return GoldenWithGame([](Json& game) { game["_datas"][0]["_region"] = 99; }); },
-                    nullptr, {"", 1, GOLDEN_SOFT, "region 99 has no map", LogLevel::Warning}}),
+                    nullptr,
+                    {"", 1, GOLDEN_SOFT, "region 99 has no map", LogLevel::Warning}}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.Name); });
 
 class PreferencesInPlaceTest : public GameCoreTestSupport::GameCoreTest {};
 
 TEST_F(PreferencesInPlaceTest, AFolderInTheFilesPlaceRunsWithoutSaving) {
-    const fs::path folder = fs::temp_directory_path() / ("frontier-prefs-folder-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("frontier-prefs-folder-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / Engine::PreferencesFile::FILE_NAME);
     Engine::LogCapture log;
