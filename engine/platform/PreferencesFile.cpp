@@ -183,7 +183,8 @@ void PreferencesFile::Delete(std::string_view key) {
 
 bool PreferencesFile::Save() {
     if (_blocked) {
-        Log::Error("Preferences are not saved: {0} could not be read and is kept as it is", _path.string());
+        Log::Error("Preferences are not saved: {0} could not be read or is not a file, and is kept as it is",
+                   _path.string());
         return false;
     }
     std::string bytes;
