@@ -1,5 +1,8 @@
 // The frontier program: the game in a window, or headless for tests and automation.
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/model/Models.h"
+#include "game/session/save/GameSave.h"
 #include "game/core/save/PreferencesAccess.h"
 #include "game/session/GameScene.h"
 
@@ -28,14 +32,40 @@ namespace {
 
 using Frontier::Options;
 
+// Set by SIGTERM and SIGINT (a desktop session ends its programs so at log-out) in a run without a window.
+// The handler only sets the flag; the frame loop turns it into a quit request, the same one closing the
+// window makes. With a window, the platform layer turns these signals into that window's quit event.
+volatile std::sig_atomic_t terminationRequested = 0;
+
+extern "C" void OnTerminationSignal(int /*signal*/) {
+    terminationRequested = 1;
+}
+
+void WatchTerminationSignals() {
+    std::signal(SIGTERM, OnTerminationSignal);
+    std::signal(SIGINT, OnTerminationSignal);
+}
+
+void ForwardTermination(Engine::Input& input) {
+    if (terminationRequested != 0) {
+        terminationRequested = 0;
+        input.RequestQuit();
+    }
+}
+
 // Headless without a screenshot: the null backend, fixed 60 Hz frames.
 int RunHeadless(long frames) {
+    WatchTerminationSignals();
     Engine::NullRenderer renderer;
-    for (long i = 0; i < frames; ++i) {
+    Engine::Input& input = Engine::Input::Current();
+    long frame = 0;
+    while (frame < frames && !input.QuitRequested()) {
+        ForwardTermination(input);
         Engine::EngineLoop::Frame(1.0f / 60.0f);
         Engine::RenderSystem::Render(renderer);
+        ++frame;
     }
-    Engine::Log::Info("Ran {0} frames", frames);
+    Engine::Log::Info("Ran {0} frames", frame);
     return 0;
 }
 
@@ -144,6 +174,9 @@ int main(int argc, char** argv) {
     } else {
         result = RunWithGl(options);
     }
+    // An orderly end (the window closed, a termination signal, the frames run) keeps the last seconds of
+    // play, which the autosave every few seconds would lose.
+    Game::Scripts::GameSave::SaveOnQuit();
     // The models go before the program's statics (the event bus among them) that they unsubscribe from.
     GeneralTools::Model::Models::Reset();
     Engine::EngineLoop::Reset();

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -69,11 +72,24 @@ template <class T, glm::qualifier Q>
 struct IsGlmQuat<glm::qua<T, Q>> : std::true_type {};
 
 // A float written as the shortest decimal that reads back to the same float ("0.1", not
-// "0.10000000149011612"), so saved files stay readable.
+// "0.10000000149011612"), so saved files stay readable. A value that is not finite (an overflow in play)
+// is written as the nearest finite one (NaN as 0): JSON has no infinity, and the "null" written instead
+// would make the whole saved game unreadable.
 inline double FloatForJson(float value) {
+    if (!std::isfinite(value)) {
+        value = std::isnan(value) ? 0.0f : std::copysign(std::numeric_limits<float>::max(), value);
+    }
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
     return std::stod(std::string(buffer, result.ptr));
+}
+
+// The same for a double.
+inline double FiniteForJson(double value) {
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? 0.0 : std::copysign(std::numeric_limits<double>::max(), value);
+    }
+    return value;
 }
 
 template <class T>
@@ -87,6 +103,9 @@ Json ToJson(const T& value) {
         return WriteJson(value);
     } else if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_same_v<T, double> ||
                          std::is_same_v<T, std::string>) {
+        if constexpr (std::is_same_v<T, double>) {
+            return Json(FiniteForJson(value));
+        }
         return Json(value);
     } else if constexpr (std::is_same_v<T, float>) {
         return Json(FloatForJson(value));
@@ -132,6 +151,51 @@ namespace Detail {
 [[noreturn]] inline void ShapeError(const Json& json, std::string_view expected) {
     throw DataError("expected " + std::string(expected) + ", found " + std::string(json.type_name()));
 }
+
+[[noreturn]] inline void RangeError(const Json& json, std::string_view field) {
+    throw DataError(json.dump() + " does not fit " + std::string(field));
+}
+
+// The integer value of a JSON number, checked against the range of T before any conversion (converting a
+// float beyond that range is undefined). Whole floats ("3.0") count as integers.
+template <class T>
+T IntegerFromJson(const Json& json) {
+    using Number =
+        typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    using Limits = std::numeric_limits<Number>;
+    if (json.is_number_unsigned()) {
+        const auto number = json.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(Limits::max())) {
+            RangeError(json, "its integer field");
+        }
+        return static_cast<T>(static_cast<Number>(number));
+    }
+    if (json.is_number_integer()) {
+        const auto number = json.get<std::int64_t>();
+        const bool fits =
+            number < 0 ? number >= static_cast<std::int64_t>(Limits::min())
+                       : static_cast<std::uint64_t>(number) <= static_cast<std::uint64_t>(Limits::max());
+        if (!fits) {
+            RangeError(json, "its integer field");
+        }
+        return static_cast<T>(static_cast<Number>(number));
+    }
+    if (!json.is_number_float()) {
+        ShapeError(json, "an integer");
+    }
+    const double number = json.get<double>();
+    if (number != std::trunc(number)) {
+        ShapeError(json, "an integer");
+    }
+    // The bounds are exact as doubles: the lowest value is minus a power of two (or 0), and one past the
+    // highest is a power of two.
+    const double lowest = static_cast<double>(Limits::min());
+    const double pastHighest = Limits::is_signed ? -lowest : static_cast<double>(Limits::max() / 2 + 1) * 2.0;
+    if (!(number >= lowest && number < pastHighest)) {
+        RangeError(json, "its integer field");
+    }
+    return static_cast<T>(static_cast<Number>(number));
+}
 }  // namespace Detail
 
 // Reads a value; absent keys of a record keep the values its constructor gave. Throws DataError when the
@@ -146,20 +210,23 @@ void FromJson(const Json& json, T& value) {
         }
         value = json.get<bool>();
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-        if (!json.is_number_integer()) {
-            // Integers written as whole floats ("3.0") still read.
-            if (json.is_number_float() && json.get<double>() == static_cast<double>(json.get<long long>())) {
-                value = static_cast<T>(json.get<long long>());
-                return;
-            }
-            Detail::ShapeError(json, "an integer");
-        }
-        value = static_cast<T>(json.get<long long>());
+        value = Detail::IntegerFromJson<T>(json);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!json.is_number()) {
             Detail::ShapeError(json, "a number");
         }
-        value = static_cast<T>(json.get<double>());
+        const double number = json.get<double>();
+        // A number beyond the field's range would read as infinity and be written back as "null". Numbers
+        // that round to the largest value still fit: its shortest text is a little above it.
+        if constexpr (sizeof(T) < sizeof(double)) {
+            constexpr T largest = std::numeric_limits<T>::max();
+            const double halfStep =
+                (static_cast<double>(largest) - static_cast<double>(std::nextafter(largest, T(0)))) / 2;
+            if (!(std::fabs(number) < static_cast<double>(largest) + halfStep)) {
+                Detail::RangeError(json, "its floating-point field");
+            }
+        }
+        value = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) {
             Detail::ShapeError(json, "a text");
@@ -245,16 +312,19 @@ std::string ToJsonText(const T& value) {
     return ToJson(value).dump();
 }
 
+// Parses JSON text. Throws DataError on text that is not JSON, a number beyond a double's range among them.
+inline Json ParseJsonText(const std::string& text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw DataError(std::string("not JSON: ") + error.what());
+    }
+}
+
 // Reads JSON text into a value. Throws DataError on text that is not JSON or has the wrong shape.
 template <class T>
 void FromJsonText(const std::string& text, T& value) {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw DataError(std::string("not JSON: ") + error.what());
-    }
-    FromJson(json, value);
+    FromJson(ParseJsonText(text), value);
 }
 
 }  // namespace Engine

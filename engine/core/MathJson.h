@@ -27,7 +27,8 @@ void ReadJson(const Engine::Json& json, vec<N, float, Q>& value) {
         if (!json[static_cast<size_t>(i)].is_number()) {
             throw Engine::DataError("expected a number in the vector");
         }
-        value[i] = json[static_cast<size_t>(i)].get<float>();
+        // Range-checked: a number beyond a float's range is an error, not an infinity.
+        Engine::FromJson(json[static_cast<size_t>(i)], value[i]);
     }
 }
 

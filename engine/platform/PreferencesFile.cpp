@@ -99,12 +99,26 @@ void PreferencesFile::Load() {
     if (!std::filesystem::exists(_path, ec)) {
         return;  // first run
     }
+    // A folder or a device in the file's place is not ours to move: run without saving.
+    if (!std::filesystem::is_regular_file(_path, ec)) {
+        _blocked = true;
+        Log::Error(
+            "Preferences file {0} is not a file; the preferences start empty and nothing will be saved",
+            _path.string());
+        return;
+    }
     std::ifstream in(_path, std::ios::binary);
     if (!in) {
         SetAside("cannot be opened");
         return;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        // The stream buffer throws when the system refuses the read itself.
+        in.setstate(std::ios::badbit);
+    }
     if (in.bad()) {
         SetAside("cannot be read");
         return;
@@ -166,7 +180,8 @@ void PreferencesFile::Delete(std::string_view key) {
 
 bool PreferencesFile::Save() {
     if (_blocked) {
-        Log::Error("Preferences are not saved: {0} could not be read and is kept as it is", _path.string());
+        Log::Error("Preferences are not saved: {0} could not be read or is not a file, and is kept as it is",
+                   _path.string());
         return false;
     }
     std::string bytes;

@@ -13,7 +13,8 @@ namespace Engine {
 // the values go to a temporary sibling that is flushed to disk and then renamed over the file, so a crash or
 // a full disk during a save leaves the previous file whole. A file that cannot be read or is not such an
 // object is reported and moved aside to a ".corrupt" sibling (its bytes kept), and the store starts empty;
-// when it cannot be moved aside, Save refuses to overwrite it.
+// when it cannot be moved aside, Save refuses to overwrite it. Something other than a file in its place (a
+// folder) is reported and left alone, and the store runs without saving.
 class PreferencesFile : public IPreferences {
 public:
     static constexpr const char* FILE_NAME = "preferences.json";
@@ -39,7 +40,8 @@ private:
 
     std::filesystem::path _path;
     std::map<std::string, std::string, std::less<>> _values;
-    // Set when an unreadable file could not be moved aside: it must not be overwritten.
+    // Set when an unreadable file could not be moved aside, or the path is not a file: it must not be
+    // overwritten.
     bool _blocked = false;
 };
 

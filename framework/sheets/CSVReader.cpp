@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -20,6 +21,56 @@ std::vector<std::string> SplitLine(const std::string& line, char separator) {
         }
         cells.push_back(line.substr(start, stop - start));
         start = stop + 1;
+    }
+}
+
+// The byte offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing beyond U+10FFFF), or npos when the whole text is UTF-8.
+size_t FirstInvalidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (byte < 0x80) {
+            ++i;
+            continue;
+        } else if (byte >= 0xC2 && byte <= 0xDF) {
+            length = 2;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            length = 3;
+            low = byte == 0xE0 ? 0xA0 : 0x80;
+            high = byte == 0xED ? 0x9F : 0xBF;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            length = 4;
+            low = byte == 0xF0 ? 0x90 : 0x80;
+            high = byte == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return i;
+        }
+        if (i + length > text.size()) {
+            return i;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) {
+                return i;
+            }
+        }
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
+// Sheets are UTF-8 text: a cell that is not would make every asset written from it unreadable.
+void CheckUtf8(const std::vector<std::string>& cells, const std::filesystem::path& sourcePath, int line) {
+    for (size_t column = 0; column < cells.size(); ++column) {
+        const size_t bad = FirstInvalidUtf8(cells[column]);
+        if (bad != std::string_view::npos) {
+            Engine::Log::Error("{0}: row {1}, column {2}: the text is not UTF-8 (byte {3})",
+                               sourcePath.string(), line, column + 1, bad + 1);
+        }
     }
 }
 
@@ -49,11 +100,15 @@ std::unique_ptr<DataTable> CSVReader::ParseTable(const std::string& name, const 
     auto table = std::make_unique<DataTable>(name, sourcePath);
     std::istringstream lines(text);
     std::string line;
+    int lineNumber = 0;
     while (std::getline(lines, line)) {
+        ++lineNumber;
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        table->AddRow(std::make_unique<DataRow>(SplitLine(line, valuesSeparator)));
+        auto cells = SplitLine(line, valuesSeparator);
+        CheckUtf8(cells, sourcePath, lineNumber);
+        table->AddRow(std::make_unique<DataRow>(std::move(cells)));
     }
     RemoveComments(*table);
     return table;

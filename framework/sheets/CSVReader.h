@@ -12,7 +12,8 @@ namespace SheetParse {
 // Reads tab-separated sheet files into a workbook: one table per file, named after the file without its
 // extension; every line a row (a trailing carriage return dropped), split at every separator with empty
 // pieces kept, no quoting and no trimming. Rows after the first whose first cell starts with "#" are
-// removed, and so is every column whose cell in the first row starts with "#".
+// removed, and so is every column whose cell in the first row starts with "#". A cell that is not UTF-8
+// is reported as an error with its file, row and column.
 class CSVReader {
 public:
     static std::unique_ptr<Workbook> ParseCSV(const std::string& workbookName,

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Format.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/core/BalanceAccess.h"
+#include "game/session/save/LoadedRanges.h"
 #include "game/core/save/RequireEntries.h"
 
 namespace Game::Scripts {
@@ -134,6 +136,9 @@ void GameData::OnAfterDeserialize() {
     RequireEntries(_params, "_params");
     RequireEntries(_progresses, "_progresses");
     RequireEntries(_tilesSaveData->Datas, "_tilesSaveData");
+    LoadedRanges::ClampParams(_params, Engine::Format("region {0}:", _region));
+    LoadedRanges::ClampTiles(*_tilesSaveData);
+    LoadedRanges::ClampUnits(*_unitsSaveData);
 }
 
 }  // namespace Game::Scripts

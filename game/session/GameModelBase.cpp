@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/BalanceAccess.h"
+#include "game/session/save/LoadedRanges.h"
 #include "game/core/save/RequireEntries.h"
 
 namespace Game::Scripts {
@@ -30,6 +31,7 @@ void GameModelBase::OnAfterDeserialize() {
     RequireEntries(_params, "_params");
     RequireEntries(_progresses, "_progresses");
     RequireEntries(_datas, "_datas");
+    LoadedRanges::ClampParams(_params, "the game:");
     Flags.CopyFrom(static_cast<GameFlag>(_serializedFlags));
 }
 
@@ -110,7 +112,7 @@ void GameModelBase::CopyFrom(const GameModelBase& source) {
     DataList datas;
     datas.reserve(source._datas.size());
     for (const auto& loaded : source._datas) {
-        auto data = std::make_shared<GameData>(loaded->Region());
+        auto data = std::make_shared<GameData>(LoadedRanges::KnownRegion(loaded->Region()));
         data->CopyFrom(*loaded);
         datas.push_back(std::move(data));
     }

@@ -16,8 +16,11 @@ constexpr int PLAYER_DEATH_STATION_DAMAGE_PERCENT = 50;
 }  // namespace
 
 UnitContainer::~UnitContainer() {
+    // A group read from a damaged saved game may hold empty entries until the read refuses it.
     for (const auto& unit : All) {
-        Unwatch(*unit);
+        if (unit) {
+            Unwatch(*unit);
+        }
     }
 }
 
@@ -131,7 +134,9 @@ void UnitContainer::DestroyAll() {
 
 void UnitContainer::CopyFrom(const UnitContainer& source) {
     for (const auto& unit : All) {
-        Unwatch(*unit);
+        if (unit) {
+            Unwatch(*unit);
+        }
     }
     All = source.All;
 }

@@ -236,6 +236,14 @@ private:
     }
 
     MapTileSource& TileAt(int id) {
+        // Every tile has a line of its own, so ids that run without gaps stay below the number of lines; a
+        // larger one leaves a gap, and the list must not be sized by it.
+        if (static_cast<size_t>(id) >= LineCount()) {
+            Fail(_file, _line,
+                 Engine::Format("tile id {0} leaves a gap: ids run from 0, and a source of {1} lines holds "
+                                "fewer tiles",
+                                id, LineCount()));
+        }
         if (static_cast<size_t>(id) >= _source.Tiles.size()) {
             _source.Tiles.resize(static_cast<size_t>(id) + 1);
         }
@@ -286,7 +294,10 @@ private:
         }
     }
 
+    size_t LineCount() const { return _lineCount; }
+
     std::string_view _text;
+    size_t _lineCount = static_cast<size_t>(std::count(_text.begin(), _text.end(), '\n')) + 1;
     std::string _file;
     MapSource _source;
     int _line = 0;

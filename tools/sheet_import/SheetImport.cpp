@@ -5,9 +5,11 @@
 //
 //   frontier_sheet_import <balance sheets folder> <localization sheets folder> <asset folder>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -19,14 +21,16 @@
 namespace {
 
 // Writes next to the target and renames, so a failed run never leaves a half-written asset.
-bool WriteAsset(const std::filesystem::path& folder, const std::string& name, const Engine::Json& json) {
+bool WriteAsset(const std::filesystem::path& folder, const std::string& name, const std::string& text) {
     const auto target = folder / (name + ".json");
     const auto temporary = folder / (name + ".json.tmp");
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << json.dump(2) << '\n';
+        file << text << '\n';
         if (!file) {
             Engine::Log::Error("Can't write {0}", temporary.string());
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
             return false;
         }
     }
@@ -34,9 +38,22 @@ bool WriteAsset(const std::filesystem::path& folder, const std::string& name, co
     std::filesystem::rename(temporary, target, error);
     if (error) {
         Engine::Log::Error("Can't write {0}: {1}", target.string(), error.message());
+        std::filesystem::remove(temporary, error);
         return false;
     }
     return true;
+}
+
+// The text of every asset, made before any is written, so that a value that cannot be written leaves none.
+std::optional<std::array<std::string, 2>> AssetTexts(
+    const Game::Scripts::GameBalance& balance, const Game::Scripts::LocalizationsContainer& localization) {
+    try {
+        return std::array<std::string, 2>{Engine::ToJson(balance).dump(2),
+                                          Engine::ToJson(localization).dump(2)};
+    } catch (const Engine::Json::exception& error) {
+        std::cerr << "Sheet import failed: " << error.what() << "; no asset written\n";
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -65,10 +82,14 @@ int main(int argc, char** argv) {
                   << " problem(s); no asset written\n";
         return 1;
     }
+    const auto texts = AssetTexts(balance, localization);
+    if (!texts) {
+        return 1;
+    }
     std::error_code error;
     std::filesystem::create_directories(assetFolder, error);
-    if (!WriteAsset(assetFolder, "GameBalance", Engine::ToJson(balance)) ||
-        !WriteAsset(assetFolder, "LocalizationsContainer", Engine::ToJson(localization))) {
+    if (!WriteAsset(assetFolder, "GameBalance", (*texts)[0]) ||
+        !WriteAsset(assetFolder, "LocalizationsContainer", (*texts)[1])) {
         return 1;
     }
     return 0;

@@ -7,6 +7,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/core/save/PreferencesAccess.h"
+#include "game/core/save/StoredRecord.h"
 
 namespace Game::Scripts {
 
@@ -73,29 +74,24 @@ GameSettings& GameSettings::Instance() {
 
 void GameSettings::Load() {
     auto settings = std::make_unique<GameSettings>();
-    if (const auto text = ReadKey(KEY)) {
-        Engine::Json record;
-        try {
-            record = Engine::Json::parse(*text);
-        } catch (const Engine::Json::parse_error& error) {
-            Engine::Log::Error("Settings cannot be read ({0}); the defaults are used", error.what());
+    StoredRecord::Read(KEY, "The settings", "the defaults are used", [&settings](const std::string& text) {
+        const Engine::Json record = Engine::ParseJsonText(text);
+        if (!record.is_object()) {
+            throw Engine::DataError("not a record");
         }
-        if (!record.is_object() && !record.is_discarded() && !record.is_null()) {
-            Engine::Log::Error("Settings are not a record; the defaults are used");
+        auto read = std::make_unique<GameSettings>();
+        long long language = Engine::EnumToInteger(read->_language);
+        ReadSetting(record, "_language", language);
+        if (IsKnownLanguage(language)) {
+            read->_language = static_cast<Language>(language);
+        } else {
+            Engine::Log::Warning("Settings: unknown language {0}; the default is used", language);
         }
-        if (record.is_object()) {
-            long long language = Engine::EnumToInteger(settings->_language);
-            ReadSetting(record, "_language", language);
-            if (IsKnownLanguage(language)) {
-                settings->_language = static_cast<Language>(language);
-            } else {
-                Engine::Log::Warning("Settings: unknown language {0}; the default is used", language);
-            }
-            ReadSetting(record, "_muteMusic", settings->_muteMusic);
-            ReadSetting(record, "_muteSound", settings->_muteSound);
-            ReadSetting(record, "_vibration", settings->_vibration);
-        }
-    }
+        ReadSetting(record, "_muteMusic", read->_muteMusic);
+        ReadSetting(record, "_muteSound", read->_muteSound);
+        ReadSetting(record, "_vibration", read->_vibration);
+        settings = std::move(read);
+    });
     Slot() = std::move(settings);
 }
 

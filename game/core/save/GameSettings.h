@@ -20,7 +20,9 @@ public:
     // The singleton, read from the store on first use.
     static GameSettings& Instance();
     // Reads the stored settings; without any, a new record (English, nothing muted) is used and nothing is
-    // written. A value of the wrong kind, or a language the game does not know, keeps its default.
+    // written. A value of the wrong kind, or a language the game does not know, keeps its default. A text
+    // that cannot be read at all (not JSON, a number beyond range, not a record) is refused as the saved
+    // game is (StoredRecord): reported once, kept under "settings_unreadable", and the defaults are used.
     static void Load();
 
     // Raised after the music, sound or vibration setting was set, and after the language was set.

@@ -8,6 +8,7 @@
 #include "framework/model/Models.h"
 #include "game/core/save/PreferencesAccess.h"
 #include "game/session/GameModel.h"
+#include "game/core/save/StoredRecord.h"
 #include "game/world/BasePointContainer.h"
 
 namespace Game::Scripts {
@@ -31,6 +32,8 @@ struct SaveState {
     std::shared_ptr<CitySnapshot> LastLoaded;
     float SaveDelay = GameSave::SAVE_DELAY;
     std::vector<std::weak_ptr<UnitModel>> RestoredInert;
+    // Set by the first autosave update, which runs only once loading has finished.
+    bool AutosaveRunning = false;
 };
 
 SaveState& State() {
@@ -40,16 +43,6 @@ SaveState& State() {
 
 bool SameObject(const std::weak_ptr<UnitModel>& a, const std::shared_ptr<UnitModel>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
-}
-
-// The first free key for an unreadable snapshot; earlier ones are never overwritten.
-std::string UnreadableKey() {
-    auto& store = Preferences();
-    std::string key = GameSave::KEY_UNREADABLE;
-    for (int n = 1; store.Has(key); ++n) {
-        key = std::string(GameSave::KEY_UNREADABLE) + "_" + std::to_string(n);
-    }
-    return key;
 }
 
 }  // namespace
@@ -82,21 +75,11 @@ bool GameSave::BackupExists() {
 }
 
 std::shared_ptr<CitySnapshot> GameSave::Load() {
-    auto& store = Preferences();
-    const auto text = ReadKey(KEY);
-    if (!text) {
-        return nullptr;
-    }
     auto snapshot = std::make_shared<CitySnapshot>();
-    try {
-        Engine::FromJsonText(*text, *snapshot);
-    } catch (const Engine::DataError& error) {
-        const std::string key = UnreadableKey();
-        Engine::Log::Error(
-            "The saved game cannot be read ({0}); starting a new game, the old one is kept as \"{1}\"",
-            error.what(), key);
-        store.Set(key, *text);
-        store.Save();
+    const auto result =
+        StoredRecord::Read(KEY, "The saved game", "starting a new game",
+                           [&snapshot](const std::string& text) { Engine::FromJsonText(text, *snapshot); });
+    if (result != StoredRecord::Result::Read) {
         return nullptr;
     }
     State().LastLoaded = snapshot;
@@ -126,6 +109,7 @@ void GameSave::Restore() {
 }
 
 void GameSave::Update(float deltaTime) {
+    State().AutosaveRunning = true;
     auto& delay = State().SaveDelay;
     if (std::fabs(delay) <= ZERO_DELAY) {
         return;
@@ -137,6 +121,12 @@ void GameSave::Update(float deltaTime) {
     }
     delay = SAVE_DELAY;
     Save();
+}
+
+void GameSave::SaveOnQuit() {
+    if (State().AutosaveRunning) {
+        Save();
+    }
 }
 
 const std::shared_ptr<CitySnapshot>& GameSave::LastLoaded() {

@@ -27,9 +27,9 @@ public:
     static void Save(CitySnapshot& snapshot);
     static bool Exists();
     static bool BackupExists();
-    // The stored snapshot, read into new objects; null when there is none. A snapshot that cannot be read
-    // is reported, kept under KEY_UNREADABLE (or a numbered key beside it when that one is taken) and
-    // yields null, so the game starts fresh without losing it.
+    // The stored snapshot, read into new objects; null when there is none. A snapshot that cannot be read,
+    // whatever the failure, is reported, kept under KEY_UNREADABLE (or a numbered key beside it when that
+    // one is taken) and yields null, so the game starts fresh without losing it (StoredRecord).
     static std::shared_ptr<CitySnapshot> Load();
     static void DeleteSave();
     static void Backup();
@@ -37,6 +37,10 @@ public:
 
     // The autosave countdown on scaled time (deltaTime in seconds): a save every SAVE_DELAY seconds.
     static void Update(float deltaTime);
+    // The save of an orderly quit: once the autosave runs (loading has finished), the game is saved once
+    // more so the seconds since the last autosave are kept. Before that nothing is written, so a quit during
+    // loading never replaces the stored game with a half-loaded one.
+    static void SaveOnQuit();
 
     static const std::shared_ptr<CitySnapshot>& LastLoaded();
     static float SaveDelay();

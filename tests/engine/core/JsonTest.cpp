@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,80 @@ TEST(JsonTest, WrongShapeThrowsDataErrorNamingTheField) {
         EXPECT_NE(std::string(error.what()).find("Id"), std::string::npos);
     }
     EXPECT_THROW(Engine::FromJsonText("{not json", tile), Engine::DataError);
+}
+
+struct Numbers {
+    int Int = 0;
+    unsigned char Byte = 0;
+    long long Long = 0;
+    float Float = 0;
+    Kind Resource = Kind::None;
+    static constexpr auto Fields() {
+        return std::tuple{FRONTIER_FIELD(Numbers, Int), FRONTIER_FIELD(Numbers, Byte),
+                          FRONTIER_FIELD(Numbers, Long), FRONTIER_FIELD(Numbers, Float),
+                          FRONTIER_FIELD(Numbers, Resource)};
+    }
+};
+
+struct RangeCase {
+    const char* Name;
+    const char* Text;
+    bool Reads;
+};
+
+class JsonRangeTest : public testing::TestWithParam<RangeCase> {};
+
+// A number that does not fit its field is an error naming the field, never a wrapped integer, an infinity
+// or a conversion the language leaves undefined.
+TEST_P(JsonRangeTest, ANumberReadsOnlyIntoAFieldItFits) {
+    Numbers numbers;
+    if (GetParam().Reads) {
+        EXPECT_NO_THROW(Engine::FromJsonText(GetParam().Text, numbers));
+        return;
+    }
+    try {
+        Engine::FromJsonText(GetParam().Text, numbers);
+        FAIL() << "read " << GetParam().Text;
+    } catch (const Engine::DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("does not fit"), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonRangeTest,
+    testing::Values(RangeCase{"IntAtItsLimits", R"({"Int":-2147483648,"Long":9223372036854775807})", true},
+                    RangeCase{"WholeFloatAsInt", R"({"Int":3.0,"Long":-9.2e18})", true},
+                    RangeCase{"IntBeyondInt", R"({"Int":1000000000000})", false},
+                    RangeCase{"IntBelowInt", R"({"Int":-2147483649})", false},
+                    RangeCase{"FloatBeyondLongLong", R"({"Long":1e21})", false},
+                    RangeCase{"FloatAtTwoToTheSixtyThree", R"({"Long":9223372036854775808.0})", false},
+                    RangeCase{"UnsignedBeyondLongLong", R"({"Long":18446744073709551615})", false},
+                    RangeCase{"NegativeIntoUnsigned", R"({"Byte":-1})", false},
+                    RangeCase{"ByteBeyondByte", R"({"Byte":256.0})", false},
+                    RangeCase{"EnumBeyondItsType", R"({"Resource":1e12})", false},
+                    RangeCase{"FloatAtItsLimit", R"({"Float":3.4028235e38})", true},
+                    RangeCase{"FloatJustBeyondFloat", R"({"Float":3.4028236e38})", false},
+                    RangeCase{"FloatBeyondFloat", R"({"Float":1e39})", false},
+                    RangeCase{"FloatFarBeyondFloat", R"({"Float":-1e308})", false}),
+    [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.Name); });
+
+TEST(JsonTest, ANumberBeyondADoubleIsNotJson) {
+    Numbers numbers;
+    EXPECT_THROW(Engine::FromJsonText(R"({"Float":1e400})", numbers), Engine::DataError);
+    EXPECT_THROW(Engine::ParseJsonText("[-1e400]"), Engine::DataError);
+}
+
+TEST(JsonTest, WhatIsWrittenCanBeReadBackEvenWhenPlayOverflowed) {
+    Numbers numbers;
+    numbers.Float = std::numeric_limits<float>::infinity();
+    const std::string text = Engine::ToJsonText(numbers);
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    Numbers read;
+    EXPECT_NO_THROW(Engine::FromJsonText(text, read));
+    EXPECT_EQ(read.Float, std::numeric_limits<float>::max());
+    numbers.Float = std::numeric_limits<float>::quiet_NaN();
+    Engine::FromJsonText(Engine::ToJsonText(numbers), read);
+    EXPECT_EQ(read.Float, 0.0f);
 }
 
 TEST(EnumNamesTest, NamesParseAndKeepUnknownValues) {

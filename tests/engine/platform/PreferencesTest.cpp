@@ -158,6 +158,18 @@ INSTANTIATE_TEST_SUITE_P(Table, PreferencesBadFile,
                              return std::string(info.param.Name);
                          });
 
+TEST_F(PreferencesFileTest, AFolderInTheFilesPlaceIsReportedLeftAloneAndNotSavedOver) {
+    fs::create_directories(File() / "inside");
+    LogCapture log;
+    PreferencesFile prefs(folder);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_FALSE(prefs.Has("snapshot"));
+    prefs.Set("snapshot", "fresh");
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(fs::is_directory(File() / "inside"));
+    EXPECT_FALSE(fs::exists(folder / "preferences.json.corrupt"));
+}
+
 TEST(PreferencesMemoryTest, KeepsWhatWasSaved) {
     Engine::PreferencesMemory prefs;
     prefs.Set("settings", "{}");

@@ -203,5 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadMapCase{"GuardWithoutCamp", "region 1\nground\n0\nend\ntile 0 open\nspawn 0 0 0\nguard 0 0 0\n",
                    "guards stand in a camp"},
         BadMapCase{"NoRegion", "ground\n0\nend\ntile 0 open\nspawn 0 0 0\n", "no \"region\" line"},
-        BadMapCase{"UnclosedGround", "region 1\nground\n0\n", "has no \"end\""}),
+        BadMapCase{"UnclosedGround", "region 1\nground\n0\n", "has no \"end\""},
+        // Refused before the tile list is sized by the id: such an id took gigabytes before it failed.
+        BadMapCase{"TileIdFarBeyondTheTiles", "region 1\nground\n0\nend\ntile 150000000 open\n",
+                   "bad.map:5: tile id 150000000 leaves a gap"},
+        BadMapCase{"GroundIdFarBeyondTheTiles", "region 1\nground\n0 2147483647\nend\n",
+                   "bad.map:3: tile id 2147483647 leaves a gap"}),
     [](const testing::TestParamInfo<BadMapCase>& info) { return std::string(info.param.Name); });
