@@ -24,9 +24,9 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/model/Models.h"
-#include "game/session/save/GameSave.h"
 #include "game/core/save/PreferencesAccess.h"
 #include "game/session/GameScene.h"
+#include "game/session/save/GameSave.h"
 
 namespace {
 

@@ -29,13 +29,13 @@
 #include "framework/sheets/CSVReader.h"
 #include "framework/sheets/SheetParser.h"
 #include "framework/sheets/ValuesImporter.h"
-#include "game/session/MainGame.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/localization/LocalizationsContainer.h"
 #include "game/core/save/DateTime.h"
-#include "game/session/save/GameSave.h"
 #include "game/core/save/GameSettings.h"
 #include "game/core/save/PreferencesAccess.h"
+#include "game/session/MainGame.h"
+#include "game/session/save/GameSave.h"
 #include "tools/lib/MapCompiler.h"
 
 namespace FuzzChecks {

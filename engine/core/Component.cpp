@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-Transform* Component::GetTransform() const { return _owner ? _owner->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return _owner ? _owner->GetTransform() : nullptr;
+}
 
 const std::string& Component::Name() const {
     static const std::string none;

@@ -18,21 +18,27 @@ struct EnumEntry {
 //   enum class PointType { None = 0, Tower = 1 };
 //   FRONTIER_ENUM(PointType, {PointType::None, "None"}, {PointType::Tower, "Tower"})
 // The one table serves JSON, the sheet import, localization tokens and logs.
-#define FRONTIER_ENUM(E, ...)                                                   \
-    [[maybe_unused]] inline constexpr auto FrontierEnumNames(E) {               \
-        return std::to_array<::Engine::EnumEntry<E>>({__VA_ARGS__});            \
-    }                                                                           \
-    [[maybe_unused]] inline constexpr bool FrontierEnumIsFlags(E) { return false; }
+#define FRONTIER_ENUM(E, ...)                                        \
+    [[maybe_unused]] inline constexpr auto FrontierEnumNames(E) {    \
+        return std::to_array<::Engine::EnumEntry<E>>({__VA_ARGS__}); \
+    }                                                                \
+    [[maybe_unused]] inline constexpr bool FrontierEnumIsFlags(E) {  \
+        return false;                                                \
+    }
 
 // The same for a set of bit flags: names combine as "A, B", and parsing accepts "A, B" and "A|B".
-#define FRONTIER_FLAGS_ENUM(E, ...)                                             \
-    [[maybe_unused]] inline constexpr auto FrontierEnumNames(E) {               \
-        return std::to_array<::Engine::EnumEntry<E>>({__VA_ARGS__});            \
-    }                                                                           \
-    [[maybe_unused]] inline constexpr bool FrontierEnumIsFlags(E) { return true; }
+#define FRONTIER_FLAGS_ENUM(E, ...)                                  \
+    [[maybe_unused]] inline constexpr auto FrontierEnumNames(E) {    \
+        return std::to_array<::Engine::EnumEntry<E>>({__VA_ARGS__}); \
+    }                                                                \
+    [[maybe_unused]] inline constexpr bool FrontierEnumIsFlags(E) {  \
+        return true;                                                 \
+    }
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { FrontierEnumNames(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    FrontierEnumNames(e);
+};
 
 template <NamedEnum E>
 constexpr auto EnumEntries() {

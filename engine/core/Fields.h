@@ -33,7 +33,9 @@ constexpr FieldInfo<C, M> Field(std::string_view name, M C::*member) {
 #define FRONTIER_FIELD(Class, member) ::Engine::Field(#member, &Class::member)
 
 template <class T>
-concept Described = requires { T::Fields(); };
+concept Described = requires {
+    T::Fields();
+};
 
 // Calls f(name, member) for every described field of the record, in order.
 template <Described T, class F>

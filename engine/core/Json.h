@@ -33,9 +33,13 @@ public:
 // Hooks a record may define: OnBeforeSerialize() runs before its fields are written, OnAfterDeserialize()
 // after they are read. They may change the record, so writing calls them on a record passed as const.
 template <class T>
-concept HasBeforeSerialize = requires(T& t) { t.OnBeforeSerialize(); };
+concept HasBeforeSerialize = requires(T& t) {
+    t.OnBeforeSerialize();
+};
 template <class T>
-concept HasAfterDeserialize = requires(T& t) { t.OnAfterDeserialize(); };
+concept HasAfterDeserialize = requires(T& t) {
+    t.OnAfterDeserialize();
+};
 
 // A type may take over its own JSON form by defining, next to it (found by argument-dependent lookup):
 //   Json WriteJson(const T&);  void ReadJson(const Json&, T&);

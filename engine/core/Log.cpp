@@ -51,9 +51,13 @@ void Log::Write(LogLevel level, std::string message) {
     }
 }
 
-void Log::SetPrintLevel(LogLevel level) { State().PrintLevel = level; }
+void Log::SetPrintLevel(LogLevel level) {
+    State().PrintLevel = level;
+}
 
-void Log::SetPrintEnabled(bool enabled) { State().PrintEnabled = enabled; }
+void Log::SetPrintEnabled(bool enabled) {
+    State().PrintEnabled = enabled;
+}
 
 int Log::AddSink(Sink sink) {
     LogState& state = State();
@@ -72,7 +76,9 @@ LogCapture::LogCapture() {
     _sinkId = Log::AddSink([this](const LogEntry& entry) { _entries.push_back(entry); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_sinkId); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_sinkId);
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view message) const {
     return std::any_of(_entries.begin(), _entries.end(),

@@ -30,6 +30,8 @@ private:
 };
 
 // Whether the object exists: not null and not destroyed. The engine's notion of existence.
-inline bool Exists(const Object* object) { return object != nullptr && !object->IsDestroyed(); }
+inline bool Exists(const Object* object) {
+    return object != nullptr && !object->IsDestroyed();
+}
 
 }  // namespace Engine

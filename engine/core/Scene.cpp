@@ -55,7 +55,8 @@ void Scene::DestroyImmediate(Object* object) {
         }
         for (SceneObject* o : tree) {
             for (const auto& component : o->Components()) {
-                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && !behaviour->IsDestroyed()) {
+                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+                    behaviour && !behaviour->IsDestroyed()) {
                     behaviour->RunDestroy();
                 }
             }
@@ -88,7 +89,8 @@ void Scene::DestroyImmediate(Object* object) {
     component->MarkDestroyed();
     if (owner) {
         auto& list = owner->_components;
-        auto it = std::find_if(list.begin(), list.end(), [component](const auto& c) { return c.get() == component; });
+        auto it = std::find_if(list.begin(), list.end(),
+                               [component](const auto& c) { return c.get() == component; });
         if (it != list.end()) {
             scene.Bury(*it);
             list.erase(it);
@@ -125,7 +127,9 @@ void Scene::ResumeLifecycle(SceneObject* builtRoot) {
     }
 }
 
-void Scene::AddRoot(std::shared_ptr<SceneObject> object) { _roots.push_back(std::move(object)); }
+void Scene::AddRoot(std::shared_ptr<SceneObject> object) {
+    _roots.push_back(std::move(object));
+}
 
 void Scene::Register(Behaviour* behaviour) {
     behaviour->_updateIndex = static_cast<std::ptrdiff_t>(_live.size());
@@ -140,7 +144,9 @@ void Scene::Unregister(Behaviour* behaviour) {
     }
 }
 
-void Scene::QueueStart(Behaviour* behaviour) { _pendingStarts.emplace_back(behaviour); }
+void Scene::QueueStart(Behaviour* behaviour) {
+    _pendingStarts.emplace_back(behaviour);
+}
 
 void Scene::RunPendingStarts() {
     // Index loop: a Start may enable further behaviours.
@@ -246,6 +252,8 @@ void Scene::Reset() {
     _tearingDown = false;
 }
 
-size_t Scene::BehaviourCount() const { return _live.size() - _liveHoles; }
+size_t Scene::BehaviourCount() const {
+    return _live.size() - _liveHoles;
+}
 
 }  // namespace Engine

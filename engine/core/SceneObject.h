@@ -68,7 +68,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) {
+            if (auto* match = dynamic_cast<T*>(component.get());
+                match != nullptr && !component->IsDestroyed()) {
                 return match;
             }
         }
@@ -85,7 +86,8 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> result;
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && !component->IsDestroyed()) {
+            if (auto* match = dynamic_cast<T*>(component.get());
+                match != nullptr && !component->IsDestroyed()) {
                 result.push_back(match);
             }
         }

@@ -21,18 +21,42 @@ TimeState& State() {
 
 }  // namespace
 
-float Time::DeltaTime() { return State().DeltaTime; }
-float Time::UnscaledDeltaTime() { return State().UnscaledDeltaTime; }
-float Time::TimeScale() { return State().TimeScale; }
-void Time::SetTimeScale(float scale) { State().TimeScale = scale < 0.0f ? 0.0f : scale; }
-double Time::TimeSinceStart() { return State().Scaled; }
-double Time::UnscaledTimeSinceStart() { return State().Unscaled; }
-float Time::FixedDeltaTime() { return 0.02f; }
-uint64_t Time::FrameCount() { return State().Frames; }
-int Time::TargetFrameRate() { return State().TargetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { State().TargetFrameRate = framesPerSecond; }
-bool Time::VSync() { return State().VSync; }
-void Time::SetVSync(bool on) { State().VSync = on; }
+float Time::DeltaTime() {
+    return State().DeltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return State().UnscaledDeltaTime;
+}
+float Time::TimeScale() {
+    return State().TimeScale;
+}
+void Time::SetTimeScale(float scale) {
+    State().TimeScale = scale < 0.0f ? 0.0f : scale;
+}
+double Time::TimeSinceStart() {
+    return State().Scaled;
+}
+double Time::UnscaledTimeSinceStart() {
+    return State().Unscaled;
+}
+float Time::FixedDeltaTime() {
+    return 0.02f;
+}
+uint64_t Time::FrameCount() {
+    return State().Frames;
+}
+int Time::TargetFrameRate() {
+    return State().TargetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    State().TargetFrameRate = framesPerSecond;
+}
+bool Time::VSync() {
+    return State().VSync;
+}
+void Time::SetVSync(bool on) {
+    State().VSync = on;
+}
 
 void Time::BeginFrame(float unscaledDeltaTime) {
     TimeState& state = State();
@@ -43,6 +67,8 @@ void Time::BeginFrame(float unscaledDeltaTime) {
     ++state.Frames;
 }
 
-void Time::Reset() { State() = TimeState{}; }
+void Time::Reset() {
+    State() = TimeState{};
+}
 
 }  // namespace Engine

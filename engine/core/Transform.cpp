@@ -49,7 +49,9 @@ glm::vec3 EulerFromQuaternion(const glm::quat& rotation) {
     return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuaternion(_localRotation); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return EulerFromQuaternion(_localRotation);
+}
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
     _localPosition = position;
@@ -66,16 +68,22 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
     MarkWorldDirty();
 }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(QuaternionFromEuler(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(QuaternionFromEuler(degrees));
+}
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
+glm::vec3 Transform::Position() const {
+    return glm::vec3(LocalToWorldMatrix()[3]);
+}
 
 glm::quat Transform::Rotation() const {
     const Transform* parent = Parent();
     return parent ? parent->Rotation() * _localRotation : _localRotation;
 }
 
-glm::vec3 Transform::EulerAngles() const { return EulerFromQuaternion(Rotation()); }
+glm::vec3 Transform::EulerAngles() const {
+    return EulerFromQuaternion(Rotation());
+}
 
 glm::vec3 Transform::LossyScale() const {
     const Transform* parent = Parent();
@@ -92,7 +100,9 @@ void Transform::SetRotation(const glm::quat& rotation) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
 }
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuaternionFromEuler(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(QuaternionFromEuler(degrees));
+}
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
     SetPosition(position);
@@ -174,7 +184,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self->RefreshActiveInHierarchy();
 }
 
-int Transform::ChildCount() const { return Owner() ? static_cast<int>(Owner()->Children().size()) : 0; }
+int Transform::ChildCount() const {
+    return Owner() ? static_cast<int>(Owner()->Children().size()) : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& children = Owner()->Children();
@@ -206,7 +218,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, std::move(keep));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Owner()->SiblingList().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Owner()->SiblingList().size()));
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
@@ -238,7 +252,9 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
-uint64_t Transform::WorldVersion() const { return _version; }
+uint64_t Transform::WorldVersion() const {
+    return _version;
+}
 
 void Transform::MarkWorldDirty() {
     _worldDirty = true;

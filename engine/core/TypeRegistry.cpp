@@ -40,6 +40,8 @@ const TypeRegistry::ComponentType* TypeRegistry::Find(const std::type_info& info
     return nullptr;
 }
 
-const std::vector<TypeRegistry::ComponentType>& TypeRegistry::All() { return Types(); }
+const std::vector<TypeRegistry::ComponentType>& TypeRegistry::All() {
+    return Types();
+}
 
 }  // namespace Engine

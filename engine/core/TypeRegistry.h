@@ -65,8 +65,8 @@ private:
 
 #define FRONTIER_REGISTRATION_CONCAT_INNER(a, b) a##b
 #define FRONTIER_REGISTRATION_CONCAT(a, b) FRONTIER_REGISTRATION_CONCAT_INNER(a, b)
-#define FRONTIER_REGISTER_COMPONENT(T)                                                              \
-    namespace {                                                                                     \
-    [[maybe_unused]] const bool FRONTIER_REGISTRATION_CONCAT(g_registered_, __COUNTER__) =          \
-        ::Engine::TypeRegistry::RegisterComponent<T>();                                             \
+#define FRONTIER_REGISTER_COMPONENT(T)                                                     \
+    namespace {                                                                            \
+    [[maybe_unused]] const bool FRONTIER_REGISTRATION_CONCAT(g_registered_, __COUNTER__) = \
+        ::Engine::TypeRegistry::RegisterComponent<T>();                                    \
     }

@@ -7,8 +7,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "game/core/BalanceAccess.h"
-#include "game/session/save/LoadedRanges.h"
 #include "game/core/save/RequireEntries.h"
+#include "game/session/save/LoadedRanges.h"
 
 namespace Game::Scripts {
 

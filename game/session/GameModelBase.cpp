@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/core/BalanceAccess.h"
-#include "game/session/save/LoadedRanges.h"
 #include "game/core/save/RequireEntries.h"
+#include "game/session/save/LoadedRanges.h"
 
 namespace Game::Scripts {
 

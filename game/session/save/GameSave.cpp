@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "framework/model/Models.h"
 #include "game/core/save/PreferencesAccess.h"
-#include "game/session/GameModel.h"
 #include "game/core/save/StoredRecord.h"
+#include "game/session/GameModel.h"
 #include "game/world/BasePointContainer.h"
 
 namespace Game::Scripts {

@@ -4,8 +4,8 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/core/save/TilesSaveData.h"
 #include "game/core/numbers/GameParam.h"
+#include "game/core/save/TilesSaveData.h"
 #include "game/units/UnitsSaveData.h"
 
 namespace Game::Scripts {

@@ -55,8 +55,8 @@ TEST_F(SceneObjectTest, LifecycleOrderAcrossFrames) {
     Engine::EngineLoop::Frame(0.016f);
     object->SetActive(true);
     Scene::DestroyImmediate(object);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.OnDisable",
-                                                 "r.OnEnable", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
+                                                 "r.OnDisable", "r.OnEnable", "r.OnDisable", "r.OnDestroy"}));
 }
 
 TEST_F(SceneObjectTest, InactiveObjectDoesNotWakeUntilActivated) {

@@ -11,8 +11,8 @@ using Engine::SceneObject;
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(actual, expected, 1e-4f)))
-        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", " << expected.y
-        << ", " << expected.z << ")";
+        << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 
 class TransformTest : public ::testing::Test {
@@ -33,7 +33,8 @@ TEST_P(EulerTest, RotatesForwardAndRoundTrips) {
     SceneObject* object = SceneObject::Create("A");
     object->GetTransform()->SetEulerAngles(c.Degrees);
     ExpectNear(object->GetTransform()->Forward(), c.ForwardAfter);
-    ExpectNear(Engine::QuaternionFromEuler(object->GetTransform()->EulerAngles()) * glm::vec3(0, 0, 1), c.ForwardAfter);
+    ExpectNear(Engine::QuaternionFromEuler(object->GetTransform()->EulerAngles()) * glm::vec3(0, 0, 1),
+               c.ForwardAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, EulerTest,
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Angles, EulerTest,
                                            EulerCase{"YawBack", {0, 180, 0}, {0, 0, -1}},
                                            EulerCase{"PitchDown", {90, 0, 0}, {0, -1, 0}},
                                            EulerCase{"RollKeepsForward", {0, 0, 45}, {0, 0, 1}},
-                                           EulerCase{"PitchThenYaw", {45, 90, 0}, {0.70710678f, -0.70710678f, 0}}),
+                                           EulerCase{
+                                               "PitchThenYaw", {45, 90, 0}, {0.70710678f, -0.70710678f, 0}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TransformTest, EulerAnglesComeBackInZeroTo360) {

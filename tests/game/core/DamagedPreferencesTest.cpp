@@ -14,10 +14,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PreferencesFile.h"
 #include "framework/model/Models.h"
-#include "game/session/GameModel.h"
-#include "game/session/save/GameSave.h"
 #include "game/core/save/GameSettings.h"
 #include "game/core/save/PreferencesAccess.h"
+#include "game/session/GameModel.h"
+#include "game/session/save/GameSave.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 
 namespace {

@@ -87,9 +87,7 @@ public:
     }
 
 private:
-    static void ResetAll() {
-        Engine::EngineLoop::Reset();
-    }
+    static void ResetAll() { Engine::EngineLoop::Reset(); }
 
     // A folder no other run uses. A name made of the process id is not enough: a run that ends without its
     // destructors (a crash, an abort, a timeout) leaves its folder behind, and a later process with the
