@@ -60,12 +60,16 @@ public:
             return;
         }
         const auto coin = coins->SpawnCoin();
+        CoinView* view = coin->View();
+        if (view == nullptr) {
+            // No coin to show the take with; it was credited already.
+            coins->Destroy(*coin);
+            return;
+        }
         // A recycled view may come from a coin that had landed, with its trigger on: a paid coin passing
         // the player must not be collected again.
-        if (CoinView* view = coin->View()) {
-            if (Engine::BoxCollider* box = view->BoxCollider()) {
-                box->SetEnabled(false);
-            }
+        if (Engine::BoxCollider* box = view->BoxCollider()) {
+            box->SetEnabled(false);
         }
         coin->SetPosition(from);
         coin->DestinationTo(to, CoinBehaviorType::Spend);
