@@ -1,9 +1,13 @@
 // The running game's services (GameServices), set once at start-up: what coins, objects, characters and
 // tiles ask of the game is answered here from the registered game model and the scene root's containers.
 
+#include "engine/anim/Animation.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Haptics.h"
 #include "framework/model/Models.h"
 #include "game/core/interfaces/GameServices.h"
 #include "game/core/interfaces/IInteractablePlayer.h"
+#include "game/core/save/GameSettings.h"
 #include "game/presentation/views/UnitView.h"
 #include "game/presentation/views/parts/MiningTool.h"
 #include "game/session/GameData.h"
@@ -49,8 +53,18 @@ public:
             view->PlayAnimation(animation);
         }
     }
-    // The rod of this game's characters has no animation of its own.
-    void PlayFishingRodAnimation() override {}
+    // The cast of the rod in hand: the animation below the rod's model, when it has one.
+    void PlayFishingRodAnimation() override {
+        const UnitMiningComponent* mining = Mining();
+        const MiningTool* rod = mining != nullptr ? mining->GetTool(MiningToolType::FishingRod) : nullptr;
+        Engine::SceneObject* model = rod != nullptr ? rod->Tool.Get() : nullptr;
+        if (model == nullptr) {
+            return;
+        }
+        if (auto* animation = model->GetComponentInChildren<Engine::Animation>(true)) {
+            animation->Play();
+        }
+    }
 
 private:
     UnitMiningComponent* Mining() const { return _unit->GetComponent<UnitMiningComponent>(); }
@@ -59,8 +73,9 @@ private:
 };
 
 // The running game: the stock and the tool levels of the registered game model's current region, the
-// scene containers of the root behaviour, the player's unit and its mining component. The overlays, the
-// sounds and the haptics answer here once they are part of the game; until then they are skipped.
+// scene containers of the root behaviour, the player's unit and its mining component, and the engine's
+// haptics. The overlays and the sounds answer here once they are part of the game; until then they are
+// skipped.
 class GameModelServices final : public IGameServices {
 public:
     void AddMoney(float amount) override {
@@ -105,7 +120,11 @@ public:
     void ShowResourcePopup(GameParamType, int, const glm::vec3&) override {}
     void ShowToolHitFx(GameParamType, const glm::vec3&) override {}
     void PlaySound(GameSoundType, float, float) override {}
-    void LightHaptic() override {}
+    void LightHaptic() override {
+        if (!GameSettings::Instance().IsVibrationOff()) {
+            Engine::Haptics::Current().Pulse(Engine::HapticPulse::Light);
+        }
+    }
 
 private:
     UnitPlayer _player;

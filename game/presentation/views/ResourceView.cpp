@@ -38,10 +38,9 @@ void ResourceView::Update() {
     }
     Engine::Transform* target = _followTarget.Get();
     if (target == nullptr) {
-        // The target went away before the item arrived: nothing waits for it any more.
-        _follow = false;
-        _callback = nullptr;
-        Destroy();
+        // The target went away (or there was none): the item lands where it is. A paid-in take is still
+        // credited; its zone guards the callback, so a zone that is gone changes nothing.
+        Arrive();
         return;
     }
     Engine::Transform* transform = GetTransform();

@@ -27,7 +27,8 @@ public:
     static constexpr float ARRIVAL_SQR_DISTANCE = 0.02f;
 
     // Jumps to the world point jumpPoint over time seconds while spinning, then follows target at speed
-    // units per second; callback (may be empty) runs once on arrival, before the item is parked.
+    // units per second; callback (may be empty) runs once on arrival, before the item is parked. Without a
+    // target (or once it is destroyed) the item arrives where it is.
     void Follow(Engine::Transform* target, const glm::vec3& jumpPoint, float time, float speed,
                 Callback callback = {});
     bool IsFollowing() const { return _follow; }
