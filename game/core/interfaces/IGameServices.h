@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 
 #include "game/core/enums/GameParamType.h"
@@ -47,6 +48,11 @@ public:
     // and a light haptic pulse (skipped when vibration is switched off).
     virtual void ShowResourcePopup(GameParamType resource, int amount, const glm::vec3& position) = 0;
     virtual void ShowToolHitFx(GameParamType resource, const glm::vec3& position) = 0;
+    // Effects shown for a few seconds: where a bullet touches something; the flash of a shot at the
+    // muzzle, with its rotation and scaled from the effect's own size; the glow of a heal.
+    virtual void ShowBulletHitFx(const glm::vec3& position) = 0;
+    virtual void ShowMuzzleFx(const glm::vec3& position, const glm::quat& rotation, float scale) = 0;
+    virtual void ShowHealFx(const glm::vec3& position) = 0;
     virtual void PlaySound(GameSoundType sound, float volume, float pitch) = 0;
     virtual void LightHaptic() = 0;
 };
