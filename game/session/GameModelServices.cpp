@@ -136,6 +136,10 @@ public:
     }
     void PlaySound(GameSoundType, float, float) override {}
     void LightHaptic() override {}
+    GeneralTools::Event<>* AllModelsCreated() override {
+        auto game = GeneralTools::Model::Models::Get<GameModel>();
+        return game ? &game->OnAllModelsCreated : nullptr;
+    }
 
 private:
     UnitPlayer _player;

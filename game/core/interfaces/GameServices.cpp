@@ -25,6 +25,7 @@ public:
     void ShowHealFx(const glm::vec3&) override {}
     void PlaySound(GameSoundType, float, float) override {}
     void LightHaptic() override {}
+    GeneralTools::Event<>* AllModelsCreated() override { return nullptr; }
 };
 
 // Items land at once; nobody pays.

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 
+#include "framework/events/Event.h"
 #include "game/core/enums/GameParamType.h"
 #include "game/core/enums/GameSoundType.h"
 
@@ -55,6 +56,9 @@ public:
     virtual void ShowHealFx(const glm::vec3& position) = 0;
     virtual void PlaySound(GameSoundType sound, float volume, float pitch) = 0;
     virtual void LightHaptic() = 0;
+
+    // Raised when every station of a new level has its model; null while there is no game.
+    virtual GeneralTools::Event<>* AllModelsCreated() = 0;
 };
 
 }  // namespace Game::Scripts

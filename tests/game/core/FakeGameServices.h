@@ -79,6 +79,7 @@ public:
     void ShowHealFx(const glm::vec3& position) override { Heals.push_back(position); }
     void PlaySound(GameSoundType sound, float, float) override { Sounds.push_back(sound); }
     void LightHaptic() override { ++Haptics; }
+    GeneralTools::Event<>* AllModelsCreated() override { return &ModelsCreated; }
 
     Engine::SceneObject* PlayerObject;
     std::unique_ptr<FakePlayer> Player;
@@ -93,6 +94,7 @@ public:
     std::vector<glm::vec3> Heals;
     std::vector<GameSoundType> Sounds;
     int Haptics = 0;
+    GeneralTools::Event<> ModelsCreated;
 };
 
 }  // namespace Game::Scripts::Testing
