@@ -9,6 +9,7 @@
 #include "game/core/interfaces/GameServices.h"
 #include "game/core/interfaces/IAttackTarget.h"
 #include "game/presentation/views/UnitView.h"
+#include "game/presentation/views/points/BasePointView.h"
 
 namespace Game::Scripts {
 
@@ -46,11 +47,13 @@ void BulletView::Update() {
 
 IAttackTarget* BulletView::TargetOf(Engine::Collider& collider) {
     // Only a view on the collider's own object counts: hit colliders sit beside their views.
-    const auto* view = collider.Owner()->GetComponent<UnitView>();
-    if (view == nullptr) {
-        return nullptr;
+    if (const auto* unit = collider.Owner()->GetComponent<UnitView>()) {
+        return unit->AttackTarget();
     }
-    return view->AttackTarget();
+    if (const auto* point = collider.Owner()->GetComponent<BasePointView>()) {
+        return point->AttackTarget();
+    }
+    return nullptr;
 }
 
 void BulletView::OnTriggerEnter(Engine::Collider& other) {

@@ -41,6 +41,10 @@ void BasePointView::CompleteBuild() {
     GameServices::Current().LightHaptic();
 }
 
+IAttackTarget* BasePointView::AttackTarget() const {
+    return Model().get();
+}
+
 void BasePointView::ExecuteEvent(AnimationEventType eventType) {
     if (eventType != AnimationEventType::Confetti) {
         return;

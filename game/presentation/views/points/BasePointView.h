@@ -21,6 +21,7 @@
 namespace Game::Scripts {
 
 class BasePointModel;
+class IAttackTarget;
 
 // A station standing in the map: its type and id (the key of its point model, kept across regions), the
 // scene parts its model and components drive (body, pads, health-bar anchor, hit collider, damage states,
@@ -43,6 +44,8 @@ public:
     virtual void CompleteBuild();
     // Confetti plays the upgrade effect; every other clip event is ignored.
     void ExecuteEvent(AnimationEventType eventType) override;
+    // The bound station as a bullet's target; null while unbound.
+    IAttackTarget* AttackTarget() const;
 
     void EnableHitCollider();
     void DisableHitCollider();
