@@ -11,7 +11,6 @@
 #include "engine/core/Format.h"
 #include "game/core/GameLayers.h"
 #include "game/core/enums/GameParamType.h"
-#include "game/core/enums/PointType.h"
 #include "game/core/enums/InteractableObjectType.h"
 #include "game/core/enums/PointType.h"
 
@@ -549,7 +548,8 @@ private:
         Json points = Json::array();
         for (const MapPlacementSource& placement : _source.Placements) {
             if (placement.Kind == "station" && placement.Tile == tile.Id) {
-                points.push_back(std::string(MapCompiler::POINTS) + "/" + placement.Words[0] + "-" + placement.Words[1]);
+                points.push_back(std::string(MapCompiler::POINTS) + "/" + placement.Words[0] + "-" +
+                                 placement.Words[1]);
             }
         }
         if (!points.empty()) {
@@ -735,7 +735,8 @@ namespace {
 
 void CollectPaths(const Json& node, const std::string& path, std::set<std::string>& paths) {
     for (const Json& child : node.value("children", Json::array())) {
-        const std::string childPath = path.empty() ? child.value("name", std::string()) : path + "/" + child.value("name", std::string());
+        const std::string childPath = path.empty() ? child.value("name", std::string())
+                                                   : path + "/" + child.value("name", std::string());
         paths.insert(childPath);
         CollectPaths(child, childPath, paths);
     }
@@ -786,7 +787,8 @@ void RelocateComponents(Json& node, const std::set<std::string>& paths, const st
 void NumberTowers(Json& node, int groupId, bool isRoot) {
     if (!isRoot && node.contains("components")) {
         for (Json& component : node["components"]) {
-            if (component.value("type", std::string()) == "Game::Scripts::TurretPointView" && component.contains("fields")) {
+            if (component.value("type", std::string()) == "Game::Scripts::TurretPointView" &&
+                component.contains("fields")) {
                 Json& fields = component["fields"];
                 fields["_id"] = groupId * MapCompiler::TOWER_ID_BASE + fields.value("_id", 0);
             }
@@ -801,7 +803,8 @@ void NumberTowers(Json& node, int groupId, bool isRoot) {
 
 }  // namespace
 
-Engine::Json MapCompiler::PlaceStation(Json station, const std::string& name, const std::string& path, int id) {
+Engine::Json MapCompiler::PlaceStation(Json station, const std::string& name, const std::string& path,
+                                       int id) {
     std::set<std::string> paths;
     CollectPaths(station, "", paths);
     station["name"] = name;

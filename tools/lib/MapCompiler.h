@@ -73,7 +73,8 @@ public:
     static constexpr int TOWER_ID_BASE = 1000;
     // Copies a station template into the map at path: the root takes the name, the view its id, and every
     // reference of a component (a field naming an object of the template) is rewritten below path.
-    static Engine::Json PlaceStation(Engine::Json station, const std::string& name, const std::string& path, int id);
+    static Engine::Json PlaceStation(Engine::Json station, const std::string& name, const std::string& path,
+                                     int id);
     // The solid walls around the ground.
     static constexpr const char* EDGE = "Edge";
     static constexpr const char* TILES = "Tiles";
