@@ -230,6 +230,10 @@ void GameModel::StartGame() {
     if (_map) {
         _map->InitView(region);
     }
+    MapView* mapView = _map ? _map->View() : nullptr;
+    if (_basePointContainer && mapView != nullptr) {
+        _basePointContainer->InitViews(mapView->BasePointViews(), region);
+    }
     OnAllModelsCreated.Invoke();
     if (_map) {
         _map->InitBehaviors();

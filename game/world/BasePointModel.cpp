@@ -283,6 +283,10 @@ void BasePointModel::OnPurchase() {
         UpdateInteractiveInfo();
         return;
     }
+    if (_builded && _level >= _config.MaxLevel) {
+        // At its last level a station ignores later completions of its zone.
+        return;
+    }
     _spendMoney = false;
     ++_level;
     BasePointView* view = View();
@@ -299,9 +303,6 @@ void BasePointModel::OnPurchase() {
     if (_level < _config.MaxLevel) {
         _purchaseProgress->Reset();
         UpdateInteractiveInfo();
-    } else if (_spendComponent) {
-        _spendComponent->OnCompleted.Remove(_spendCompleted);
-        _spendCompleted = 0;
     }
     LevelUp.Invoke();
 }
