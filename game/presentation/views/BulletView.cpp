@@ -56,9 +56,14 @@ IAttackTarget* BulletView::TargetOf(Engine::Collider& collider) {
     return nullptr;
 }
 
+bool BulletView::IsStationHit(const Engine::Collider& collider) {
+    // A station's hit collider is a trigger (characters walk through stations), yet it takes bullets.
+    return collider.Owner()->GetComponent<BasePointView>() != nullptr;
+}
+
 void BulletView::OnTriggerEnter(Engine::Collider& other) {
     // Once spent, later contacts of the same step must neither damage again nor park the bullet twice.
-    if (!_inFlight || other.IsTrigger()) {
+    if (!_inFlight || (other.IsTrigger() && !IsStationHit(other))) {
         return;
     }
     GameServices::Current().ShowBulletHitFx(GetTransform()->Position());
