@@ -48,7 +48,10 @@ protected:
         _turret = _container->GetPoints(PointType::Turret).back();
         _turret->BuildPoint();
     }
-    ~StationTurretTest() override { _container->UnbuildingAll(); }
+    ~StationTurretTest() override {
+        _container->UnbuildingAll();
+        _enemies.DestroyAll();
+    }
 
     void Play(float seconds) {
         for (float played = 0.0f; played < seconds; played += FRAME) {

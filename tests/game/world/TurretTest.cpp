@@ -61,7 +61,11 @@ public:
         Point->GetParam(GameParamType::Damage, 1.0f, true);
         Turret = std::make_shared<TurretComponent>(Point.get());
     }
-    ~TurretFixture() { Turret->End(); }
+    ~TurretFixture() {
+        Turret->End();
+        // The group's units go with their views' hooks before the group does.
+        Enemies.DestroyAll();
+    }
 
     std::shared_ptr<UnitModel> Enemy(const glm::vec3& position) {
         auto enemy = Enemies.SpawnEnemy();
