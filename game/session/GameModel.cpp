@@ -4,6 +4,7 @@
 #include "engine/render/FollowCamera.h"
 #include "framework/events/AppEventsProvider.h"
 #include "framework/model/Models.h"
+#include "framework/ui/GameUI.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/core/enums/ToolLevelParam.h"
 #include "game/presentation/tutorial/TutorialModel.h"
@@ -198,6 +199,10 @@ Engine::Transform* GameModel::FxParent() const {
     return _map ? _map->ViewTransform() : nullptr;
 }
 
+Engine::Transform* GameModel::UIFxParent() {
+    return GeneralTools::UI::GameUI::Root();
+}
+
 void GameModel::ScheduleFxRemoval() {
     if (_map) {
         _map->StartInvoke(this, InvokeCallback::Bind<&GameModel::RemoveFx>(this), FX_LIFETIME);
@@ -224,6 +229,10 @@ void GameModel::StartGame() {
     const int region = CurrentData->Region();
     if (_map) {
         _map->InitView(region);
+    }
+    MapView* mapView = _map ? _map->View() : nullptr;
+    if (_basePointContainer && mapView != nullptr) {
+        _basePointContainer->InitViews(mapView->BasePointViews(), region);
     }
     OnAllModelsCreated.Invoke();
     if (_map) {

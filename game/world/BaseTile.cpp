@@ -65,8 +65,15 @@ void BaseTile::Unlock() {
     }
 }
 
+void BaseTile::ShowPoints(bool show) {
+    for (const auto& point : _points) {
+        SetActive(point.Get(), show);
+    }
+}
+
 void BaseTile::Lock() {
     SetActive(_tileObject.Get(), false);
+    ShowPoints(false);
     EnableCollider(_lockCollider.Get(), true);
     if (auto* pad = _interactiveView.Get()) {
         pad->Deactivate();

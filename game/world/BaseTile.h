@@ -45,6 +45,8 @@ public:
     // The dimmed material (a tile that is not open).
     void Disable();
     void GetNeighbors();
+    // Shows or hides the stations standing on the tile: they show only once it is open.
+    void ShowPoints(bool show);
     // The colour of the ground's current material.
     void SetColor(const Engine::Color& color);
     Engine::Color GetColor() const;
@@ -71,6 +73,7 @@ public:
                           Engine::Field("_disableMaterial", &BaseTile::_disableMaterial),
                           Engine::Field("_data", &BaseTile::_data),
                           Engine::Field("_interactableObjects", &BaseTile::_interactableObjects),
+                          Engine::Field("_points", &BaseTile::_points),
                           FRONTIER_FIELD(BaseTile, NeighborCastRadius)};
     }
 
@@ -89,6 +92,7 @@ private:
     std::string _disableMaterial = "GroundLocked";
     std::shared_ptr<TileData> _data = std::make_shared<TileData>();
     std::vector<Engine::Ref<BaseInteractableObject>> _interactableObjects;
+    std::vector<Engine::Ref<Engine::SceneObject>> _points;
 };
 
 }  // namespace Game::Scripts

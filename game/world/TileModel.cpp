@@ -41,6 +41,7 @@ GeneralTools::Model::BaseModel* TileModel::Init() {
         Open();
     } else {
         view->Disable();
+        view->ShowPoints(false);
         Subscribe();
     }
     GameServices::Tiles().KeepRecord(_data);
@@ -120,6 +121,7 @@ void TileModel::OnOpened() {
         if (auto* pad = view->GetInteractiveView()) {
             pad->Deactivate();
         }
+        view->ShowPoints(true);
     }
     if (_data->Opened) {
         // Open from the start or from the saved game: no effect, no experience, objects at once.

@@ -1,5 +1,9 @@
 #include "tools/autoplay/GameSession.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/EnumNames.h"
 #include "engine/ui/UiSystem.h"
 
 namespace GameSessionSupport {
@@ -111,6 +115,28 @@ Game::Scripts::TileModel& GameSession::Tile(int id) {
 
 glm::vec3 GameSession::PadPosition(Game::Scripts::TileModel& tile) {
     return tile.View()->GetInteractiveView()->GetTransform()->Position();
+}
+
+Game::Scripts::BasePointModel& GameSession::Station(Game::Scripts::PointType type, int id) {
+    const auto points = GeneralTools::Model::Models::Get<Game::Scripts::BasePointContainer>();
+    for (const auto& point : points->GetPoints(type)) {
+        if (point->ID() == id && point->View() != nullptr) {
+            return *point;
+        }
+    }
+    throw std::runtime_error("no station " + std::string(Engine::EnumName(type)) + "-" + std::to_string(id));
+}
+
+glm::vec3 GameSession::PurchasePadPosition(Game::Scripts::BasePointModel& station) {
+    Game::Scripts::BasePointView* view = station.View();
+    if (auto* zone = view->PurchaseZone(); zone != nullptr && zone->Owner()->ActiveInHierarchy()) {
+        return zone->GetTransform()->Position();
+    }
+    return view->Interactive()->GetTransform()->Position();
+}
+
+bool GameSession::StationShown(Game::Scripts::BasePointModel& station) {
+    return station.View() != nullptr && station.View()->Owner()->ActiveInHierarchy();
 }
 
 int GameSession::OpenTiles() {

@@ -40,6 +40,7 @@
 #include "game/session/MapModel.h"
 #include "game/session/save/GameSave.h"
 #include "game/units/UnitModel.h"
+#include "game/world/BasePointContainer.h"
 #include "game/world/BaseTile.h"
 #include "game/world/InteractableObjectContainer.h"
 #include "game/world/InteractableObjectModel.h"
@@ -96,6 +97,12 @@ public:
     static glm::vec3 Player();
     static Game::Scripts::TileModel& Tile(int id);
     static glm::vec3 PadPosition(Game::Scripts::TileModel& tile);
+    // The station of that type and id bound to the current map (fails the run when there is none).
+    static Game::Scripts::BasePointModel& Station(Game::Scripts::PointType type, int id = 1);
+    // Where the player stands to buy the station: its purchase pad, or its pad once built.
+    static glm::vec3 PurchasePadPosition(Game::Scripts::BasePointModel& station);
+    // Whether the station stands visible in the scene (its tile is open).
+    static bool StationShown(Game::Scripts::BasePointModel& station);
     static int OpenTiles();
     // Whether the tile's ground is shown: open, or closed with its pad next to an open tile.
     static bool TileShown(int id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -363,7 +364,8 @@ constexpr float EDGE_HEIGHT = 2.0f;
 // east (+x), rows run south (-z).
 class Emitter {
 public:
-    explicit Emitter(const MapSource& source) : _source(source) {}
+    Emitter(const MapSource& source, std::filesystem::path templates)
+        : _source(source), _templates(std::move(templates)) {}
 
     Json Run() {
         Json root = Object("loc-" + std::to_string(_source.Region));
@@ -553,6 +555,17 @@ private:
         }
         AddChild(object, std::move(ground));
         object["components"][0]["fields"]["_interactableObjects"] = std::move(standing);
+        // The stations on the tile show once it is open.
+        Json points = Json::array();
+        for (const MapPlacementSource& placement : _source.Placements) {
+            if (placement.Kind == "station" && placement.Tile == tile.Id) {
+                points.push_back(std::string(MapCompiler::POINTS) + "/" + placement.Words[0] + "-" +
+                                 placement.Words[1]);
+            }
+        }
+        if (!points.empty()) {
+            object["components"][0]["fields"]["_points"] = std::move(points);
+        }
         return object;
     }
 
@@ -592,6 +605,9 @@ private:
         ParseInt(placement.Words[1], id);
         const std::string name = type + "-" + std::to_string(id);
         const std::string path = std::string(MapCompiler::POINTS) + "/" + name;
+        if (!_templates.empty()) {
+            return EmitStationFromTemplate(placement, type, id, name, path);
+        }
         Json station = Object(name, WorldOf(placement, 0.0f));
         // Hidden, pad and all, until the station container takes the view over and shows it.
         station["active"] = false;
@@ -601,6 +617,30 @@ private:
         body["active"] = false;
         AddChild(station, std::move(body));
         AddChild(station, EmitPad("Pad", path + "/Pad", Vec3(0, 0.02f, -1.8f)));
+        return station;
+    }
+
+    Json EmitStationFromTemplate(const MapPlacementSource& placement, const std::string& type, int id,
+                                 const std::string& name, const std::string& path) const {
+        const std::filesystem::path file =
+            _templates / (std::string(MapCompiler::POINT_TEMPLATES) + "/" + type + ".json");
+        std::ifstream stream(file, std::ios::binary);
+        if (!stream) {
+            Fail(_source.File, placement.Line, "no template " + file.string() + " for the station " + type);
+        }
+        Json source;
+        try {
+            source = Json::parse(stream);
+        } catch (const std::exception& error) {
+            Fail(_source.File, placement.Line, file.string() + ": " + error.what());
+        }
+        if (type == "Turret" && id >= MapCompiler::TOWER_ID_BASE) {
+            Fail(_source.File, placement.Line,
+                 "a stand-alone turret's id stays below " + std::to_string(MapCompiler::TOWER_ID_BASE) +
+                     ": the towers groups' turrets use those ids");
+        }
+        Json station = MapCompiler::PlaceStation(std::move(source), name, path, id);
+        station["transform"]["position"] = WorldOf(placement, 0.0f);
         return station;
     }
 
@@ -666,6 +706,7 @@ private:
     }
 
     const MapSource& _source;
+    std::filesystem::path _templates;
     const MapPlacementSource* _campPlacement = nullptr;
 };
 
@@ -697,8 +738,96 @@ MapSource MapCompiler::Parse(std::string_view text, const std::string& file) {
     return Parser(text, file).Run();
 }
 
-Engine::Json MapCompiler::Emit(const MapSource& source) {
-    return Emitter(source).Run();
+Engine::Json MapCompiler::Emit(const MapSource& source, const std::filesystem::path& templates) {
+    return Emitter(source, templates).Run();
+}
+
+namespace {
+
+void CollectPaths(const Json& node, const std::string& path, std::set<std::string>& paths) {
+    for (const Json& child : node.value("children", Json::array())) {
+        const std::string childPath = path.empty() ? child.value("name", std::string())
+                                                   : path + "/" + child.value("name", std::string());
+        paths.insert(childPath);
+        CollectPaths(child, childPath, paths);
+    }
+}
+
+// A text naming an object of the template ("Body/Tower", "Body:Engine::Animation", ":Engine::Animation")
+// moves below path; any other text (a mesh, a material) stays.
+void Relocate(Json& value, const std::set<std::string>& paths, const std::string& path) {
+    if (value.is_array()) {
+        for (Json& item : value) {
+            if (item.is_string()) {
+                Relocate(item, paths, path);
+            }
+        }
+        return;
+    }
+    if (!value.is_string()) {
+        return;
+    }
+    const std::string text = value.get<std::string>();
+    const size_t colon = text.find(':');
+    const std::string object = text.substr(0, colon);
+    if (paths.count(object) != 0) {
+        value = path + "/" + text;
+    } else if (object.empty() && colon != std::string::npos) {
+        value = path + text;
+    }
+}
+
+void RelocateComponents(Json& node, const std::set<std::string>& paths, const std::string& path) {
+    if (node.contains("components")) {
+        for (Json& component : node["components"]) {
+            if (component.contains("fields")) {
+                for (auto& [key, value] : component["fields"].items()) {
+                    Relocate(value, paths, path);
+                }
+            }
+        }
+    }
+    if (node.contains("children")) {
+        for (Json& child : node["children"]) {
+            RelocateComponents(child, paths, path);
+        }
+    }
+}
+
+// The ids of the turrets of a towers group: their template ids counted from the group's base.
+void NumberTowers(Json& node, int groupId, bool isRoot) {
+    if (!isRoot && node.contains("components")) {
+        for (Json& component : node["components"]) {
+            if (component.value("type", std::string()) == "Game::Scripts::TurretPointView" &&
+                component.contains("fields")) {
+                Json& fields = component["fields"];
+                fields["_id"] = groupId * MapCompiler::TOWER_ID_BASE + fields.value("_id", 0);
+            }
+        }
+    }
+    if (node.contains("children")) {
+        for (Json& child : node["children"]) {
+            NumberTowers(child, groupId, false);
+        }
+    }
+}
+
+}  // namespace
+
+Engine::Json MapCompiler::PlaceStation(Json station, const std::string& name, const std::string& path,
+                                       int id) {
+    std::set<std::string> paths;
+    CollectPaths(station, "", paths);
+    station["name"] = name;
+    if (station.contains("components")) {
+        RelocateComponents(station, paths, path);
+        Json& view = station["components"][0]["fields"];
+        view["_id"] = id;
+        if (view.value("_type", 0) == static_cast<int>(PointType::Towers)) {
+            NumberTowers(station, id, true);
+        }
+    }
+    return station;
 }
 
 }  // namespace Game::Scripts

@@ -52,7 +52,9 @@ struct MapSource {
 class MapCompiler {
 public:
     static MapSource Parse(std::string_view text, const std::string& file);
-    static Engine::Json Emit(const MapSource& source);
+    // With a templates folder, every station is its type's template ("Points/<Type>.json") placed in the
+    // map with its id; without one, a plain stand-in of a body and a pad.
+    static Engine::Json Emit(const MapSource& source, const std::filesystem::path& templates = {});
     static Engine::Json Compile(std::string_view text, const std::string& file) {
         return Emit(Parse(text, file));
     }
@@ -65,6 +67,14 @@ public:
     // The template of an object type by name: "Objects/SmallWood".
     static std::string ObjectTemplate(const std::string& type);
     static constexpr const char* OBJECT_TEMPLATES = "Objects";
+    static constexpr const char* POINT_TEMPLATES = "Points";
+    // The turrets of a towers group take ids from group id x TOWER_ID_BASE on; stand-alone turrets stay
+    // below it, so no stand-alone turret shares an id with a group's turret.
+    static constexpr int TOWER_ID_BASE = 1000;
+    // Copies a station template into the map at path: the root takes the name, the view its id, and every
+    // reference of a component (a field naming an object of the template) is rewritten below path.
+    static Engine::Json PlaceStation(Engine::Json station, const std::string& name, const std::string& path,
+                                     int id);
     // The solid walls around the ground.
     static constexpr const char* EDGE = "Edge";
     static constexpr const char* TILES = "Tiles";

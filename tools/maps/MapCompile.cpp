@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
             if (!templatesDir.empty()) {
                 MapCompiler::CheckObjectTemplates(parsed, templatesDir);
             }
-            const auto json = MapCompiler::Emit(parsed);
+            const auto json = MapCompiler::Emit(parsed, templatesDir);
             compiled.push_back({outputDir / (source.stem().string() + ".json"), json.dump(1, '\t')});
         } catch (const std::exception& exception) {
             std::cerr << exception.what() << "\n";

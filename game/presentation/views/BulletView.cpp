@@ -6,8 +6,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/pooling/Pool.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/core/interfaces/IAttackTarget.h"
 #include "game/presentation/views/UnitView.h"
+#include "game/presentation/views/points/BasePointView.h"
 
 namespace Game::Scripts {
 
@@ -45,18 +47,26 @@ void BulletView::Update() {
 
 IAttackTarget* BulletView::TargetOf(Engine::Collider& collider) {
     // Only a view on the collider's own object counts: hit colliders sit beside their views.
-    const auto* view = collider.Owner()->GetComponent<UnitView>();
-    if (view == nullptr) {
-        return nullptr;
+    if (const auto* unit = collider.Owner()->GetComponent<UnitView>()) {
+        return unit->AttackTarget();
     }
-    return view->AttackTarget();
+    if (const auto* point = collider.Owner()->GetComponent<BasePointView>()) {
+        return point->AttackTarget();
+    }
+    return nullptr;
+}
+
+bool BulletView::IsStationHit(const Engine::Collider& collider) {
+    // A station's hit collider is a trigger (characters walk through stations), yet it takes bullets.
+    return collider.Owner()->GetComponent<BasePointView>() != nullptr;
 }
 
 void BulletView::OnTriggerEnter(Engine::Collider& other) {
     // Once spent, later contacts of the same step must neither damage again nor park the bullet twice.
-    if (!_inFlight || other.IsTrigger()) {
+    if (!_inFlight || (other.IsTrigger() && !IsStationHit(other))) {
         return;
     }
+    GameServices::Current().ShowBulletHitFx(GetTransform()->Position());
     IAttackTarget* target = TargetOf(other);
     if (target != nullptr && target->GetSideType() == _damageData.Side()) {
         return;

@@ -17,8 +17,8 @@ class IAttackTarget;
 
 // A pooled physics bullet. Run pushes it forward; the first character or station of another side that its
 // trigger touches takes the damage, and anything solid without such a view stops it. Trigger-only colliders
-// (detection spheres, pads, zones) are flown through. A bullet that touches nothing goes back to the pool
-// after its life time.
+// (detection spheres, pads, zones) are flown through, except a station's hit collider. A bullet that touches
+// nothing goes back to the pool after its life time.
 class BulletView : public GeneralTools::Pooling::BaseBehaviour {
 public:
     BulletType GetBulletType() const { return _bulletType; }
@@ -51,6 +51,7 @@ protected:
 
 private:
     static IAttackTarget* TargetOf(Engine::Collider& collider);
+    static bool IsStationHit(const Engine::Collider& collider);
     void Park();
 
     BulletType _bulletType = BulletType::Base;

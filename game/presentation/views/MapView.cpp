@@ -1,5 +1,6 @@
 #include "game/presentation/views/MapView.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/presentation/views/EnemiesGates.h"
 
@@ -7,7 +8,22 @@ namespace Game::Scripts {
 
 void MapView::Init(Engine::Transform* parent) {
     GetTransform()->SetParent(parent, true);
+    _basePointViews.clear();
+    for (BasePointView* view : Owner()->GetComponentsInChildren<BasePointView>()) {
+        _basePointViews.emplace_back(view);
+    }
     BaseView::Init();
+}
+
+std::vector<BasePointView*> MapView::BasePointViews() const {
+    std::vector<BasePointView*> views;
+    views.reserve(_basePointViews.size());
+    for (const auto& view : _basePointViews) {
+        if (BasePointView* live = view.Get()) {
+            views.push_back(live);
+        }
+    }
+    return views;
 }
 
 }  // namespace Game::Scripts

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "framework/model/BaseView.h"
 #include "game/presentation/views/EnemiesGates.h"
+#include "game/presentation/views/points/BasePointView.h"
 
 namespace Game::Scripts {
 
@@ -16,7 +17,8 @@ namespace Game::Scripts {
 // stand below it.
 class MapView : public GeneralTools::Model::BaseView {
 public:
-    // Makes the map a child of parent keeping its world placement, then initialises the view.
+    // Makes the map a child of parent keeping its world placement, collects the station views standing
+    // on its active objects (scene order), then initialises the view.
     void Init(Engine::Transform* parent);
     using BaseView::Init;
 
@@ -27,6 +29,8 @@ public:
     const std::vector<Engine::Ref<Engine::Transform>>& WaiterWaitPoints() const { return _waiterWaitPoints; }
     Engine::Transform* TutorialSpawnSoft() const { return _tutorialSpawnSoft.Get(); }
     EnemiesGates* GetEnemiesGates() const { return _enemiesGates.Get(); }
+    // The active station views of the map, as collected by Init; an entry reads null once its view is gone.
+    std::vector<BasePointView*> BasePointViews() const;
 
     static constexpr auto Fields() {
         return std::tuple{Engine::Field("_id", &MapView::_id),
@@ -46,6 +50,7 @@ private:
     std::vector<Engine::Ref<Engine::Transform>> _waiterWaitPoints;
     Engine::Ref<Engine::Transform> _tutorialSpawnSoft;
     Engine::Ref<EnemiesGates> _enemiesGates;
+    std::vector<Engine::Ref<BasePointView>> _basePointViews;
 };
 
 }  // namespace Game::Scripts

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <tuple>
+#include <vector>
+
+#include "engine/ui/RectTransform.h"
+#include "game/presentation/views/points/BasePointView.h"
+
+namespace Game::Scripts {
+
+// The barracks: its battle pad and a field of slot markers, five per level up to its last level.
+class ArmyPointView : public BasePointView {
+public:
+    static constexpr int DOT_COUNT_PER_LEVEL = 5;
+    // Makes one slot marker under the field with that id, or null; set by whoever owns the markers'
+    // template. Without it the barracks shows no markers.
+    using DotSpawner = std::function<GeneralTools::Model::BaseView*(Engine::Transform* field, int id)>;
+
+    // Initialises the battle pad, then the view.
+    void Init() override;
+    // Adds markers up to the level's count; the list never shrinks. A level beyond the last one counts as
+    // the last one, so a damaged saved level cannot ask for endless markers.
+    void ShowLevel(int level) override;
+    // Markers for a level: min(level, last level) x 5, never below 0.
+    int DotCountFor(int level) const;
+    void SetDotSpawner(DotSpawner spawner) { _dotSpawner = std::move(spawner); }
+
+    InteractiveView* BattleInteractive() const { return _battleInteractive.Get(); }
+    int MaxLevel() const { return _maxLevel; }
+    size_t DotCount() const { return _armyDots.size(); }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            BasePointView::Fields(),
+            std::tuple{Engine::Field("_field", &ArmyPointView::_field),
+                       Engine::Field("_maxLevel", &ArmyPointView::_maxLevel),
+                       Engine::Field("_battleInteractive", &ArmyPointView::_battleInteractive)});
+    }
+
+private:
+    Engine::Ref<Engine::RectTransform> _field;
+    int _maxLevel = 0;
+    Engine::Ref<InteractiveView> _battleInteractive;
+    std::vector<Engine::Ref<GeneralTools::Model::BaseView>> _armyDots;
+    DotSpawner _dotSpawner;
+};
+
+}  // namespace Game::Scripts
