@@ -14,6 +14,7 @@
 #include "game/core/combat/HealthComponent.h"
 #include "game/core/combat/TargetContainer.h"
 #include "game/core/interfaces/GameServices.h"
+#include "game/presentation/views/PointsOpenMap.h"
 #include "game/presentation/views/points/ArmyPointView.h"
 #include "game/presentation/views/points/NextLevelPointView.h"
 #include "game/world/BasePointContainer.h"
@@ -293,6 +294,52 @@ TEST_F(PointFixture, AClearedLevelFlagAsksForNoNextLevel) {
     flag->Clear();
     Engine::EngineLoop::Frame(1.5f);
     EXPECT_EQ(requests, 1) << "a parked flag asks for nothing";
+}
+
+// ---- Progressive reveal ----
+
+TEST_F(PointFixture, TheRevealShowsTheOpenedLevelsAndTheNextOneOnceALevelCompletes) {
+    BasePointModel& first = Place("Campfire", 1);
+    BasePointModel& second = Place("Campfire", 2);
+    BasePointModel& third = Place("Campfire", 3);
+    auto* reveal = Engine::SceneObject::Create("Reveal")->AddComponent<PointsOpenMap>();
+    const auto level = [](PointOpenLevelType type, std::vector<BasePointModel*> points) {
+        PointsOpenMap::OpenMapLevel result;
+        result.OpenType = type;
+        for (BasePointModel* point : points) {
+            point->View()->Owner()->SetActive(false);
+            result.Points.emplace_back(point->View());
+        }
+        return result;
+    };
+    reveal->PointsOpenQueue.push_back(level(PointOpenLevelType::Any, {&first}));
+    reveal->PointsOpenQueue.push_back(level(PointOpenLevelType::All, {&second}));
+    reveal->PointsOpenQueue.push_back(level(PointOpenLevelType::Any, {&third}));
+    auto param = std::make_shared<GameParam>(GameParamType::MapOpenLevel, 1.0f);
+    param->SetLevel(1);
+    reveal->SetOpenMapParam(param);
+    reveal->StartMe();
+    EXPECT_TRUE(first.View()->Owner()->ActiveSelf());
+    EXPECT_TRUE(second.View()->Owner()->ActiveSelf());
+    EXPECT_FALSE(third.View()->Owner()->ActiveSelf());
+    second.BuildPoint();
+    EXPECT_EQ(param->Level(), 2);
+    EXPECT_TRUE(third.View()->Owner()->ActiveSelf());
+    reveal->Clear();
+    EXPECT_EQ(second.OnBuilded.Count(), 0u) << "a cleared reveal listens to nothing";
+}
+
+TEST_F(PointFixture, ARevealOfOneLevelDoesNothing) {
+    BasePointModel& only = Place("Campfire", 1);
+    only.View()->Owner()->SetActive(false);
+    auto* reveal = Engine::SceneObject::Create("Reveal")->AddComponent<PointsOpenMap>();
+    PointsOpenMap::OpenMapLevel level;
+    level.Points.emplace_back(only.View());
+    reveal->PointsOpenQueue.push_back(std::move(level));
+    reveal->StartMe();
+    EXPECT_FALSE(only.View()->Owner()->ActiveSelf());
+    only.BuildPoint();
+    EXPECT_EQ(only.OnBuilded.Count(), 0u);
 }
 
 }  // namespace
