@@ -4,6 +4,7 @@
 #include "engine/render/FollowCamera.h"
 #include "framework/events/AppEventsProvider.h"
 #include "framework/model/Models.h"
+#include "framework/ui/GameUI.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/core/enums/ToolLevelParam.h"
 #include "game/presentation/tutorial/TutorialModel.h"
@@ -196,6 +197,10 @@ void GameModel::InputOff() {
 
 Engine::Transform* GameModel::FxParent() const {
     return _map ? _map->ViewTransform() : nullptr;
+}
+
+Engine::Transform* GameModel::UIFxParent() {
+    return GeneralTools::UI::GameUI::Root();
 }
 
 void GameModel::ScheduleFxRemoval() {

@@ -15,6 +15,7 @@
 #include "framework/pooling/TemplatePredicate.h"
 #include "game/core/enums/MiningToolType.h"
 #include "game/core/save/DateTime.h"
+#include "game/presentation/fx/TextFX.h"
 #include "game/session/GameModelBase.h"
 
 namespace Game::Scripts {
@@ -67,19 +68,21 @@ public:
     template <class TFx>
     TFx* ShowFx(const glm::vec3& position,
                 const GeneralTools::Pooling::TemplatePredicate<TFx>& predicate = {}) {
-        TFx* fx = GeneralTools::Pooling::Pool::Pop<TFx>(FxParent(), true, true, predicate);
-        if (!fx) {
-            return nullptr;
+        return ShowFxUnder<TFx>(FxParent(), position, predicate);
+    }
+    // The effect and, at the same position, a TextFX showing the text (two effects, two removals).
+    template <class TFx>
+    TFx* ShowFxWithText(const std::string& text, const glm::vec3& position) {
+        TFx* fx = ShowFx<TFx>(position);
+        if (TextFX* label = ShowFx<TextFX>(position)) {
+            label->Init(text);
         }
-        fx->CachedTransform()->SetPosition(position);
-        Engine::Ref<TFx> shown(fx);
-        _activeFx.push_back([shown] {
-            if (TFx* alive = shown.Get()) {
-                GeneralTools::Pooling::Pool::PushToPool<TFx>(alive);
-            }
-        });
-        ScheduleFxRemoval();
         return fx;
+    }
+    // ShowFx under the screen UI's root instead of the map.
+    template <class TFx>
+    TFx* ShowUIFx(const glm::vec3& position) {
+        return ShowFxUnder<TFx>(UIFxParent(), position, {});
     }
 
     // Called once when loading has finished: starts the current region's level.
@@ -131,6 +134,24 @@ private:
     void PlacePlayerAtSpawn();
     void CheckTutorial();
     Engine::Transform* FxParent() const;
+    static Engine::Transform* UIFxParent();
+    template <class TFx>
+    TFx* ShowFxUnder(Engine::Transform* parent, const glm::vec3& position,
+                     const GeneralTools::Pooling::TemplatePredicate<TFx>& predicate) {
+        TFx* fx = GeneralTools::Pooling::Pool::Pop<TFx>(parent, true, true, predicate);
+        if (!fx) {
+            return nullptr;
+        }
+        fx->CachedTransform()->SetPosition(position);
+        Engine::Ref<TFx> shown(fx);
+        _activeFx.push_back([shown] {
+            if (TFx* alive = shown.Get()) {
+                GeneralTools::Pooling::Pool::PushToPool<TFx>(alive);
+            }
+        });
+        ScheduleFxRemoval();
+        return fx;
+    }
     void ScheduleFxRemoval();
     // Parks the oldest effect shown (when it still exists) and forgets it.
     void RemoveFx();

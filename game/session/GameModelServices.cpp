@@ -4,6 +4,10 @@
 #include "framework/model/Models.h"
 #include "game/core/interfaces/GameServices.h"
 #include "game/core/interfaces/IInteractablePlayer.h"
+#include "game/presentation/fx/BulletHitFX.h"
+#include "game/presentation/fx/HealFX.h"
+#include "game/presentation/fx/MuzzleFX.h"
+#include "game/presentation/fx/ToolHitFX.h"
 #include "game/presentation/views/UnitView.h"
 #include "game/presentation/views/parts/MiningTool.h"
 #include "game/session/GameData.h"
@@ -60,7 +64,8 @@ private:
 
 // The running game: the stock and the tool levels of the registered game model's current region, the
 // scene containers of the root behaviour, the player's unit and its mining component. The overlays, the
-// sounds and the haptics answer here once they are part of the game; until then they are skipped.
+// sounds and the haptics answer here once they are part of the game; until then they are skipped. The
+// effects are the game model's pooled ones.
 class GameModelServices final : public IGameServices {
 public:
     void AddMoney(float amount) override {
@@ -103,9 +108,38 @@ public:
         }
     }
     void ShowResourcePopup(GameParamType, int, const glm::vec3&) override {}
-    void ShowToolHitFx(GameParamType, const glm::vec3&) override {}
+    void ShowToolHitFx(GameParamType resource, const glm::vec3& position) override {
+        if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+            game->ShowFx<ToolHitFX>(position,
+                                    [resource](ToolHitFX& fx) { return fx.ResourceType == resource; });
+        }
+    }
+    void ShowBulletHitFx(const glm::vec3& position) override {
+        if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+            game->ShowFx<BulletHitFX>(position);
+        }
+    }
+    void ShowMuzzleFx(const glm::vec3& position, const glm::quat& rotation, float scale) override {
+        auto game = GeneralTools::Model::Models::Get<GameModel>();
+        MuzzleFX* fx = game ? game->ShowFx<MuzzleFX>(position) : nullptr;
+        if (fx == nullptr) {
+            return;
+        }
+        Engine::Transform* transform = fx->CachedTransform();
+        transform->SetRotation(rotation);
+        transform->SetLocalScale(transform->LocalScale() * scale);
+    }
+    void ShowHealFx(const glm::vec3& position) override {
+        if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+            game->ShowFx<HealFX>(position);
+        }
+    }
     void PlaySound(GameSoundType, float, float) override {}
     void LightHaptic() override {}
+    GeneralTools::Event<>* AllModelsCreated() override {
+        auto game = GeneralTools::Model::Models::Get<GameModel>();
+        return game ? &game->OnAllModelsCreated : nullptr;
+    }
 
 private:
     UnitPlayer _player;

@@ -5,6 +5,7 @@
 #include "game/core/balance/GameBalance.h"
 #include "game/core/save/GameSettings.h"
 #include "game/core/save/TilesSaveData.h"
+#include "game/presentation/fx/SpawnTileFX.h"
 #include "game/session/GameData.h"
 #include "game/session/GameModel.h"
 #include "game/session/GameSpendServices.h"
@@ -65,8 +66,10 @@ float TileWorld::TransitionTime() {
     return balance ? balance->DayCycleData.TransitionTime : 0.0f;
 }
 
-void TileWorld::ShowOpened(const glm::vec3& /*position*/) {
-    // The opening effect joins when the effects exist; the pulse is the player's feedback.
+void TileWorld::ShowOpened(const glm::vec3& position) {
+    if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+        game->ShowFx<SpawnTileFX>(position);
+    }
     if (!GameSettings::Instance().IsVibrationOff()) {
         Engine::Haptics::Current().Pulse(Engine::HapticPulse::Medium);
     }

@@ -480,6 +480,7 @@ void UnitModel::Shoot() {
     bullet->GetTransform()->SetPositionAndRotation(muzzle->Position(), muzzle->Rotation());
     bullet->SetDamageData(DamageData(ShotAmount(), _sideType, false));
     bullet->Run();
+    GameServices::Current().ShowMuzzleFx(muzzle->Position(), muzzle->Rotation(), 1.0f);
 }
 
 int UnitModel::ShotAmount() const {

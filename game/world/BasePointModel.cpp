@@ -14,6 +14,8 @@
 #include "game/core/combat/TargetContainer.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "game/world/ResourceSpendComponent.h"
+#include "game/world/TowersPointComponent.h"
+#include "game/world/TurretComponent.h"
 
 namespace Game::Scripts {
 
@@ -125,8 +127,9 @@ std::vector<BasePointModel::ComponentFactory> BasePointModel::BehaviourFactories
     switch (type) {
         // ---- Turret and towers behaviour: added here. ----
         case PointType::Turret:
+            return {[](BasePointModel& point) { return std::make_shared<TurretComponent>(&point); }};
         case PointType::Towers:
-            return {};
+            return {[](BasePointModel& point) { return std::make_shared<TowersPointComponent>(&point); }};
         default:
             return {};
     }

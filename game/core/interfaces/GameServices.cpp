@@ -20,8 +20,12 @@ public:
     void SetPlayerInSafeArea(bool) override {}
     void ShowResourcePopup(GameParamType, int, const glm::vec3&) override {}
     void ShowToolHitFx(GameParamType, const glm::vec3&) override {}
+    void ShowBulletHitFx(const glm::vec3&) override {}
+    void ShowMuzzleFx(const glm::vec3&, const glm::quat&, float) override {}
+    void ShowHealFx(const glm::vec3&) override {}
     void PlaySound(GameSoundType, float, float) override {}
     void LightHaptic() override {}
+    GeneralTools::Event<>* AllModelsCreated() override { return nullptr; }
 };
 
 // Items land at once; nobody pays.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 
+#include "framework/events/Event.h"
 #include "game/core/enums/GameParamType.h"
 #include "game/core/enums/GameSoundType.h"
 
@@ -47,8 +49,16 @@ public:
     // and a light haptic pulse (skipped when vibration is switched off).
     virtual void ShowResourcePopup(GameParamType resource, int amount, const glm::vec3& position) = 0;
     virtual void ShowToolHitFx(GameParamType resource, const glm::vec3& position) = 0;
+    // Effects shown for a few seconds: where a bullet touches something; the flash of a shot at the
+    // muzzle, with its rotation and scaled from the effect's own size; the glow of a heal.
+    virtual void ShowBulletHitFx(const glm::vec3& position) = 0;
+    virtual void ShowMuzzleFx(const glm::vec3& position, const glm::quat& rotation, float scale) = 0;
+    virtual void ShowHealFx(const glm::vec3& position) = 0;
     virtual void PlaySound(GameSoundType sound, float volume, float pitch) = 0;
     virtual void LightHaptic() = 0;
+
+    // Raised when every station of a new level has its model; null while there is no game.
+    virtual GeneralTools::Event<>* AllModelsCreated() = 0;
 };
 
 }  // namespace Game::Scripts

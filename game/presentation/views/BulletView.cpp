@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/pooling/Pool.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/core/interfaces/IAttackTarget.h"
 #include "game/presentation/views/UnitView.h"
 
@@ -57,6 +58,7 @@ void BulletView::OnTriggerEnter(Engine::Collider& other) {
     if (!_inFlight || other.IsTrigger()) {
         return;
     }
+    GameServices::Current().ShowBulletHitFx(GetTransform()->Position());
     IAttackTarget* target = TargetOf(other);
     if (target != nullptr && target->GetSideType() == _damageData.Side()) {
         return;

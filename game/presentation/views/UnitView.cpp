@@ -164,6 +164,14 @@ IAttackTarget* UnitView::AttackTarget() const {
     return Model().get();
 }
 
+std::shared_ptr<IAttackTarget> UnitView::DamageableTarget() const {
+    auto model = Model();
+    if (!model || model->Health() == nullptr) {
+        return nullptr;
+    }
+    return model;
+}
+
 void UnitView::OnTriggerEnter(Engine::Collider& other) {
     if (auto model = Model()) {
         model->OnContactEnter(other);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
 
     // The unit behind this view as an attack target; null while it has none.
     IAttackTarget* AttackTarget() const;
+    // The bound character as a target that takes damage (it has health), shared so that a turret can
+    // hold it weakly; null without a model or health.
+    std::shared_ptr<IAttackTarget> DamageableTarget() const;
 
     TargetType PriorityTarget() const { return _priorityTarget; }
     void SetPriorityTarget(TargetType target) { _priorityTarget = target; }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/core/combat/HealthComponent.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/presentation/map/RegenerationArea.h"
+#include "game/presentation/views/UnitView.h"
 #include "game/units/UnitModel.h"
 
 namespace Game::Scripts {
@@ -70,6 +72,9 @@ void HealthRegenerationComponent::Tick() {
     }
     const int perTick = _regenerationValue ? _regenerationValue->IntValue() : 0;
     _healthComponent->ChangeHealth(static_cast<int>(_regenerationK * static_cast<float>(perTick)));
+    if (const UnitView* view = Model()->View()) {
+        GameServices::Current().ShowHealFx(view->GetTransform()->Position());
+    }
 }
 
 void HealthRegenerationComponent::End() {

@@ -72,8 +72,14 @@ public:
     void SetPlayerInSafeArea(bool) override {}
     void ShowResourcePopup(GameParamType, int amount, const glm::vec3&) override { Popups.push_back(amount); }
     void ShowToolHitFx(GameParamType type, const glm::vec3&) override { HitFx.push_back(type); }
+    void ShowBulletHitFx(const glm::vec3& position) override { BulletHits.push_back(position); }
+    void ShowMuzzleFx(const glm::vec3& position, const glm::quat&, float scale) override {
+        Muzzles.push_back({position, scale});
+    }
+    void ShowHealFx(const glm::vec3& position) override { Heals.push_back(position); }
     void PlaySound(GameSoundType sound, float, float) override { Sounds.push_back(sound); }
     void LightHaptic() override { ++Haptics; }
+    GeneralTools::Event<>* AllModelsCreated() override { return &ModelsCreated; }
 
     Engine::SceneObject* PlayerObject;
     std::unique_ptr<FakePlayer> Player;
@@ -82,8 +88,13 @@ public:
     std::map<GameParamType, int> Levels;
     std::vector<int> Popups;
     std::vector<GameParamType> HitFx;
+    std::vector<glm::vec3> BulletHits;
+    // Position and scale of each muzzle flash.
+    std::vector<std::pair<glm::vec3, float>> Muzzles;
+    std::vector<glm::vec3> Heals;
     std::vector<GameSoundType> Sounds;
     int Haptics = 0;
+    GeneralTools::Event<> ModelsCreated;
 };
 
 }  // namespace Game::Scripts::Testing

@@ -10,9 +10,11 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/core/GameLayers.h"
 #include "game/core/combat/HealthComponent.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/presentation/map/RegenerationArea.h"
 #include "game/units/UnitContainer.h"
 #include "game/units/health/HealthRegenerationComponent.h"
+#include "tests/game/core/FakeGameServices.h"
 #include "tests/game/units/UnitsWorld.h"
 
 namespace Game::Scripts {
@@ -57,6 +59,8 @@ struct RegenerationCase {
     int StartHealth;
     float Seconds;
     int ExpectedHealth;
+    // Heal effects shown on the player: one for each tick that healed.
+    int HealEffects;
 
     friend void PrintTo(const RegenerationCase& row, std::ostream* out) { *out << row.Name; }
 };
@@ -67,23 +71,26 @@ class RegenerationTableTest : public RegenerationTest,
 // Regeneration 3 every 2 s: the factor times 3, truncated, per tick.
 TEST_P(RegenerationTableTest, HealsByTheBestAreaEveryDelay) {
     const RegenerationCase& row = GetParam();
+    auto services = std::make_shared<Testing::FakeGameServices>();
+    GameServices::Install(services);
     _player->Health()->SetHealthValues(row.StartHealth, 100);
     for (float factor : row.Factors) {
         _player->OnContactEnter(*MakeArea(factor));
     }
     Wait(row.Seconds);
     EXPECT_EQ(Health(), row.ExpectedHealth);
+    EXPECT_EQ(static_cast<int>(services->Heals.size()), row.HealEffects);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RegenerationTableTest,
-    ::testing::Values(RegenerationCase{"OutsideNothing", {}, 50, 4.0f, 50},
-                      RegenerationCase{"BeforeTheFirstDelayNothing", {1.5f}, 50, 1.75f, 50},
-                      RegenerationCase{"OneAreaFactorTruncated", {1.5f}, 50, 2.0f, 54},
-                      RegenerationCase{"EveryDelayAgain", {1.5f}, 50, 4.0f, 58},
-                      RegenerationCase{"OverlappingAreasTakeTheBest", {1.5f, 2.0f}, 50, 2.0f, 56},
-                      RegenerationCase{"ClampedAtFull", {2.0f}, 98, 2.0f, 100},
-                      RegenerationCase{"AtFullNothing", {2.0f}, 100, 4.0f, 100}),
+    ::testing::Values(RegenerationCase{"OutsideNothing", {}, 50, 4.0f, 50, 0},
+                      RegenerationCase{"BeforeTheFirstDelayNothing", {1.5f}, 50, 1.75f, 50, 0},
+                      RegenerationCase{"OneAreaFactorTruncated", {1.5f}, 50, 2.0f, 54, 1},
+                      RegenerationCase{"EveryDelayAgain", {1.5f}, 50, 4.0f, 58, 2},
+                      RegenerationCase{"OverlappingAreasTakeTheBest", {1.5f, 2.0f}, 50, 2.0f, 56, 1},
+                      RegenerationCase{"ClampedAtFull", {2.0f}, 98, 2.0f, 100, 1},
+                      RegenerationCase{"AtFullNothing", {2.0f}, 100, 4.0f, 100, 0}),
     [](const auto& info) { return info.param.Name; });
 
 TEST_F(RegenerationTest, LeavingHalfWayWaitsAFullDelayAgain) {

@@ -8,8 +8,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "framework/pooling/Pool.h"
 #include "game/core/combat/HealthComponent.h"
+#include "game/core/interfaces/GameServices.h"
 #include "game/presentation/views/BulletView.h"
 #include "game/units/UnitContainer.h"
+#include "tests/game/core/FakeGameServices.h"
 #include "tests/game/units/UnitsWorld.h"
 
 namespace Game::Scripts {
@@ -33,6 +35,8 @@ struct BulletCase {
     std::vector<int> EnemyLosses;
     int OwnSideLoss;
     bool Parked;
+    // Hit effects shown: one where the bullet touches anything solid, its own side included.
+    int HitEffects;
 
     friend void PrintTo(const BulletCase& row, std::ostream* out) { *out << row.Name; }
 };
@@ -67,6 +71,11 @@ protected:
     }
 
     UnitsWorld _world;
+    std::shared_ptr<Testing::FakeGameServices> _services = [] {
+        auto services = std::make_shared<Testing::FakeGameServices>();
+        GameServices::Install(services);
+        return services;
+    }();
     UnitContainer _players;
     UnitContainer _enemies;
     std::shared_ptr<UnitModel> _own;
@@ -105,6 +114,7 @@ TEST_P(BulletTableTest, HitsTheFirstFoeOnceAndFliesThroughTheRest) {
     }
     EXPECT_EQ(!bullet->InFlight(), row.Parked);
     EXPECT_EQ(Pool::GetPoolCount<BulletView>(), parkedBefore + (row.Parked ? 1 : 0)) << "parked once at most";
+    EXPECT_EQ(static_cast<int>(_services->BulletHits.size()), row.HitEffects);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,27 +124,31 @@ INSTANTIATE_TEST_SUITE_P(
                                  1.0f,
                                  {1},
                                  0,
-                                 true},
+                                 true,
+                                 2},
                       BulletCase{"TwoFoesInOneStepOnlyOneIsHit",
                                  {{Thing::Enemy, {0.05f, 0, 4}}, {Thing::Enemy, {-0.05f, 0, 4}}},
                                  1.0f,
                                  {1, 0},
                                  0,
-                                 true},
+                                 true,
+                                 1},
                       BulletCase{"WallWithoutViewStopsIt",
                                  {{Thing::Wall, {0, 0, 2}}, {Thing::Enemy, {0, 0, 5}}},
                                  1.0f,
                                  {0},
                                  0,
-                                 true},
+                                 true,
+                                 1},
                       BulletCase{"TriggerPadIsFlownThrough",
                                  {{Thing::Pad, {0, 0, 2}}, {Thing::Enemy, {0, 0, 5}}},
                                  1.0f,
                                  {1},
                                  0,
-                                 true},
-                      BulletCase{"NothingHitStillFliesBeforeItsLifeEnds", {}, 3.5f, {}, 0, false},
-                      BulletCase{"NothingHitIsParkedAfterItsLife", {}, 4.1f, {}, 0, true}),
+                                 true,
+                                 1},
+                      BulletCase{"NothingHitStillFliesBeforeItsLifeEnds", {}, 3.5f, {}, 0, false, 0},
+                      BulletCase{"NothingHitIsParkedAfterItsLife", {}, 4.1f, {}, 0, true, 0}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(BulletViewTest, SpentTurretBulletGetsItsOldSpeedBackExpiredOneKeepsTheNew) {
