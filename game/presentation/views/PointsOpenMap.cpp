@@ -64,7 +64,8 @@ void PointsOpenMap::OpenMapLevel::Start(int index) {
         BasePointView* live = view.Get();
         const auto model = live ? live->Model() : nullptr;
         if (model) {
-            _subscriptions.emplace_back(model, model->OnBuilded.Add([this](BasePointModel*) { OnPointBuilded(); }));
+            _subscriptions.emplace_back(model,
+                                        model->OnBuilded.Add([this](BasePointModel*) { OnPointBuilded(); }));
         }
     }
 }
