@@ -9,6 +9,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/RefJson.h"
 #include "engine/core/SceneObject.h"
+#include "framework/pooling/Pool.h"
+#include "framework/pooling/TemplateRegistry.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/combat/DamageData.h"
 #include "game/core/combat/HealthComponent.h"
@@ -74,6 +76,9 @@ protected:
         _services = std::make_shared<FakeGameServices>();
         GameServices::Install(_services);
         ASSERT_NE(GameBalance::Instance(), nullptr);
+        // The barracks takes its slot markers from the pool.
+        GeneralTools::Pooling::TemplateRegistry::Init();
+        GeneralTools::Pooling::Pool::Init();
         _container = std::make_shared<BasePointContainer>();
     }
 
@@ -265,18 +270,17 @@ TEST_F(PointFixture, GetBoundPointSkipsStationsKeptWithoutAView) {
 TEST_F(PointFixture, TheBarracksMarkersStopAtItsLastLevelHoweverHighTheSavedLevel) {
     auto* army = dynamic_cast<ArmyPointView*>(Spawn("Army", 1));
     ASSERT_NE(army, nullptr);
-    int made = 0;
-    army->SetDotSpawner([&](Engine::Transform* field, int id) -> GeneralTools::Model::BaseView* {
-        EXPECT_EQ(id, made);
-        ++made;
-        return Engine::SceneObject::Create("Dot", field)->AddComponent<GeneralTools::Model::BaseView>();
-    });
+    army->Init();
     army->ShowLevel(2);
-    EXPECT_EQ(army->DotCount(), 10u);
+    ASSERT_EQ(army->ArmyDots().size(), 10u);
+    for (size_t i = 0; i < army->ArmyDots().size(); ++i) {
+        EXPECT_EQ(army->ArmyDots()[i]->Id(), static_cast<int>(i));
+    }
     army->ShowLevel(1);
-    EXPECT_EQ(army->DotCount(), 10u) << "the markers never shrink";
+    EXPECT_EQ(army->ArmyDots().size(), 10u) << "the markers never shrink";
     army->ShowLevel(1'000'000'000);
-    EXPECT_EQ(army->DotCount(), static_cast<size_t>(army->MaxLevel() * ArmyPointView::DOT_COUNT_PER_LEVEL));
+    EXPECT_EQ(army->ArmyDots().size(),
+              static_cast<size_t>(army->MaxLevel() * ArmyPointView::DOT_COUNT_PER_LEVEL));
 }
 
 TEST_F(PointFixture, AClearedLevelFlagAsksForNoNextLevel) {
