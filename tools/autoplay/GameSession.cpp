@@ -135,6 +135,23 @@ glm::vec3 GameSession::PurchasePadPosition(Game::Scripts::BasePointModel& statio
     return view->Interactive()->GetTransform()->Position();
 }
 
+bool GameSession::OpenTileOnPad(int id, float limit) {
+    Game::Scripts::TileModel& tile = Tile(id);
+    if (tile.IsClosed() && WalkTo(PadPosition(tile), 0.3f, limit)) {
+        RunUntil([&tile] { return !tile.IsClosed(); }, limit);
+    }
+    return !tile.IsClosed();
+}
+
+bool GameSession::BuyStation(Game::Scripts::BasePointModel& station, float limit) {
+    const glm::vec3 from = Player();
+    if (!station.Builded() && WalkTo(PurchasePadPosition(station), 0.3f, limit)) {
+        RunUntil([&station] { return station.Builded(); }, limit);
+    }
+    WalkTo(from, 0.5f, limit);
+    return station.Builded();
+}
+
 bool GameSession::StationShown(Game::Scripts::BasePointModel& station) {
     return station.View() != nullptr && station.View()->Owner()->ActiveInHierarchy();
 }

@@ -101,6 +101,10 @@ public:
     static Game::Scripts::BasePointModel& Station(Game::Scripts::PointType type, int id = 1);
     // Where the player stands to buy the station: its purchase pad, or its pad once built.
     static glm::vec3 PurchasePadPosition(Game::Scripts::BasePointModel& station);
+    // Walks onto a closed tile's pad and stays until it opens; false when it does not within limit seconds.
+    bool OpenTileOnPad(int id, float limit);
+    // Walks onto the station's purchase pad and stays until it is built, then steps back.
+    bool BuyStation(Game::Scripts::BasePointModel& station, float limit);
     // Whether the station stands visible in the scene (its tile is open).
     static bool StationShown(Game::Scripts::BasePointModel& station);
     static int OpenTiles();

@@ -1,6 +1,7 @@
-// Plays the first minutes of region 1 with the scripted player in a hidden window and writes two pictures:
-// the start of the game and the map after the first tile the player paid for has opened. The README shows
-// them (docs/screenshot-start.png, docs/screenshot-tile-opened.png); scripts/screenshots remakes them.
+// Plays the first minutes of region 1 with the scripted player in a hidden window and writes three pictures:
+// the start of the game, the map after the first tile the player paid for has opened, and the campfire and
+// turret built with granted stock. The README shows them (docs/screenshot-start.png,
+// docs/screenshot-tile-opened.png, docs/screenshot-stations.png); scripts/screenshots remakes them.
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -17,6 +18,9 @@ namespace {
 
 // Game seconds the player may take to open a tile.
 constexpr float PLAY_LIMIT = 300.0f;
+// Region 1's campfire stands on tile 3, its turret on tile 19.
+constexpr int CAMPFIRE_TILE = 3;
+constexpr int TURRET_TILE = 19;
 
 bool Save(Engine::GlRenderer& renderer, const std::filesystem::path& file) {
     const auto pixels = renderer.ReadPixels();
@@ -25,6 +29,29 @@ bool Save(Engine::GlRenderer& renderer, const std::filesystem::path& file) {
         return false;
     }
     Engine::Log::Info("Wrote {0}", file.string());
+    return true;
+}
+
+// With granted stock: the campfire's and the turret's tiles are opened and both stations bought.
+bool BuildStations(GameSessionSupport::GameSession& session) {
+    using Game::Scripts::GameParamType;
+    using Game::Scripts::PointType;
+    session.TheGame()->AddResource(GameParamType::Wood, 300.0f);
+    session.TheGame()->AddResource(GameParamType::Stone, 100.0f);
+    session.TheGame()->AddResource(GameParamType::Iron, 40.0f);
+    for (const int tile : {CAMPFIRE_TILE, TURRET_TILE}) {
+        if (!session.OpenTileOnPad(tile, PLAY_LIMIT)) {
+            std::cerr << "frontier_screenshots: tile " << tile << " did not open\n";
+            return false;
+        }
+    }
+    for (const PointType type : {PointType::Campfire, PointType::Turret}) {
+        if (!session.BuyStation(session.Station(type), PLAY_LIMIT)) {
+            std::cerr << "frontier_screenshots: a station was not built\n";
+            return false;
+        }
+    }
+    session.RunSeconds(1.5f);
     return true;
 }
 
@@ -55,7 +82,10 @@ int Run(const std::filesystem::path& folder) {
     }
     // The opened tile's trees come out a moment after it opens.
     session.RunSeconds(1.5f);
-    return Save(*renderer, folder / "screenshot-tile-opened.png") ? 0 : 1;
+    if (!Save(*renderer, folder / "screenshot-tile-opened.png")) {
+        return 1;
+    }
+    return BuildStations(session) && Save(*renderer, folder / "screenshot-stations.png") ? 0 : 1;
 }
 
 }  // namespace

@@ -754,7 +754,7 @@ void CollectPaths(const Json& node, const std::string& path, std::set<std::strin
 }
 
 // A text naming an object of the template ("Body/Tower", "Body:Engine::Animation", ":Engine::Animation")
-// moves below path; any other text (a mesh, a material) stays.
+// moves below path; any other text stays.
 void Relocate(Json& value, const std::set<std::string>& paths, const std::string& path) {
     if (value.is_array()) {
         for (Json& item : value) {
@@ -782,7 +782,10 @@ void RelocateComponents(Json& node, const std::set<std::string>& paths, const st
         for (Json& component : node["components"]) {
             if (component.contains("fields")) {
                 for (auto& [key, value] : component["fields"].items()) {
-                    Relocate(value, paths, path);
+                    // Meshes and materials are named by asset, never by object.
+                    if (key != "_mesh" && key != "_material") {
+                        Relocate(value, paths, path);
+                    }
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "framework/model/BaseView.h"
 #include "game/presentation/views/EnemiesGates.h"
+#include "game/presentation/views/PointsOpenMap.h"
 #include "game/presentation/views/points/BasePointView.h"
 
 namespace Game::Scripts {
@@ -31,6 +32,8 @@ public:
     EnemiesGates* GetEnemiesGates() const { return _enemiesGates.Get(); }
     // The active station views of the map, as collected by Init; an entry reads null once its view is gone.
     std::vector<BasePointView*> BasePointViews() const;
+    // The progressive reveal of the map's stations, when the map has one; nothing starts it in this game.
+    Game::Scripts::PointsOpenMap* PointsOpenMap() const { return _pointsOpenMap.Get(); }
 
     static constexpr auto Fields() {
         return std::tuple{Engine::Field("_id", &MapView::_id),
@@ -39,7 +42,8 @@ public:
                           Engine::Field("_customerOutPoint", &MapView::_customerOutPoint),
                           Engine::Field("_waiterWaitPoints", &MapView::_waiterWaitPoints),
                           Engine::Field("_tutorialSpawnSoft", &MapView::_tutorialSpawnSoft),
-                          Engine::Field("_enemiesGates", &MapView::_enemiesGates)};
+                          Engine::Field("_enemiesGates", &MapView::_enemiesGates),
+                          Engine::Field("PointsOpenMap", &MapView::_pointsOpenMap)};
     }
 
 private:
@@ -51,6 +55,7 @@ private:
     Engine::Ref<Engine::Transform> _tutorialSpawnSoft;
     Engine::Ref<EnemiesGates> _enemiesGates;
     std::vector<Engine::Ref<BasePointView>> _basePointViews;
+    Engine::Ref<Game::Scripts::PointsOpenMap> _pointsOpenMap;
 };
 
 }  // namespace Game::Scripts

@@ -5,6 +5,10 @@
 
 #include "game/core/combat/DamageData.h"
 #include "game/core/combat/TargetContainer.h"
+#include "game/presentation/fx/MuzzleFX.h"
+#include "game/presentation/views/points/TowersPointView.h"
+#include "game/units/UnitContainer.h"
+#include "game/units/UnitModel.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "tools/autoplay/GameSession.h"
 
@@ -95,6 +99,20 @@ TEST_F(StationsTest, TheCampfireAndTheTurretAreBoughtAndComeBackBuiltAfterAResta
     Buy(turret);
     EXPECT_TRUE(Registered(turret));
 
+    // An enemy in the turret's range is turned to and shot until it dies; every muzzle flash is parked
+    // again 5 s after its shot.
+    const auto enemy = TheGame()->CustomerContainer()->SpawnEnemy();
+    ASSERT_TRUE(enemy);
+    // Where the player stood before stepping onto the pad: walkable ground within the turret's range.
+    const glm::vec3 turretAt = turret.Point()->Position();
+    const glm::vec3 spot = Player();
+    ASSERT_LT(glm::distance(spot, turretAt), 6.0f);
+    enemy->SetPosition(spot);
+    RunUntil([&] { return !enemy->Alive(); }, 30.0f);
+    EXPECT_FALSE(enemy->Alive()) << "the turret kills an enemy standing in its range";
+    RunSeconds(5.5f);
+    EXPECT_GT(GeneralTools::Pooling::Pool::GetPoolCount<Game::Scripts::MuzzleFX>(), 0);
+
     // A hit lowers the turret's health and shows its bar.
     turret.TakeDamage(DamageData(5, false));
     const int turretHealth = turret.Health()->CurrentHealth();
@@ -121,6 +139,31 @@ TEST_F(StationsTest, TheCampfireAndTheTurretAreBoughtAndComeBackBuiltAfterAResta
     EXPECT_EQ(restoredCampfire.State(), BasePointState::Broken) << "saved at 0 health";
     EXPECT_FALSE(Registered(restoredCampfire));
     EXPECT_FALSE(Registered(Station(PointType::Towers)));
+}
+
+TEST_F(StationsTest, ATowersGroupBoughtOnceBuildsAllItsTurrets) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    TheGame()->AddResource(GameParamType::Wood, 300.0f);
+    TheGame()->AddResource(GameParamType::Stone, 100.0f);
+    TheGame()->AddResource(GameParamType::Iron, 40.0f);
+    // The towers stand on tile 9, reached through tile 7.
+    ASSERT_TRUE(OpenTileOnPad(7, PAY_LIMIT));
+    ASSERT_TRUE(OpenTileOnPad(9, PAY_LIMIT));
+    BasePointModel& towers = Station(PointType::Towers);
+    ASSERT_TRUE(BuyStation(towers, PAY_LIMIT));
+    RunSeconds(0.5f);
+    auto* view = dynamic_cast<Game::Scripts::TowersPointView*>(towers.View());
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->Towers().empty());
+    for (const auto& tower : view->Towers()) {
+        ASSERT_NE(tower.Get(), nullptr);
+        const auto model = tower->Model();
+        ASSERT_TRUE(model);
+        EXPECT_TRUE(model->Builded()) << "turret " << model->ID();
+        EXPECT_GE(model->ID(), 1000) << "a group's turret id";
+    }
+    EXPECT_FALSE(Registered(towers));
 }
 
 TEST_F(StationsTest, AHalfPaidStationAsksItsFullPriceAfterARestart) {

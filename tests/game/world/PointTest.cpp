@@ -9,11 +9,14 @@
 #include "engine/core/Json.h"
 #include "engine/core/RefJson.h"
 #include "engine/core/SceneObject.h"
+#include "framework/pooling/Pool.h"
+#include "framework/pooling/TemplateRegistry.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/combat/DamageData.h"
 #include "game/core/combat/HealthComponent.h"
 #include "game/core/combat/TargetContainer.h"
 #include "game/core/interfaces/GameServices.h"
+#include "game/presentation/views/PointsOpenMap.h"
 #include "game/presentation/views/points/ArmyPointView.h"
 #include "game/presentation/views/points/NextLevelPointView.h"
 #include "game/world/BasePointContainer.h"
@@ -73,6 +76,9 @@ protected:
         _services = std::make_shared<FakeGameServices>();
         GameServices::Install(_services);
         ASSERT_NE(GameBalance::Instance(), nullptr);
+        // The barracks takes its slot markers from the pool.
+        GeneralTools::Pooling::TemplateRegistry::Init();
+        GeneralTools::Pooling::Pool::Init();
         _container = std::make_shared<BasePointContainer>();
     }
 
@@ -264,18 +270,17 @@ TEST_F(PointFixture, GetBoundPointSkipsStationsKeptWithoutAView) {
 TEST_F(PointFixture, TheBarracksMarkersStopAtItsLastLevelHoweverHighTheSavedLevel) {
     auto* army = dynamic_cast<ArmyPointView*>(Spawn("Army", 1));
     ASSERT_NE(army, nullptr);
-    int made = 0;
-    army->SetDotSpawner([&](Engine::Transform* field, int id) -> GeneralTools::Model::BaseView* {
-        EXPECT_EQ(id, made);
-        ++made;
-        return Engine::SceneObject::Create("Dot", field)->AddComponent<GeneralTools::Model::BaseView>();
-    });
+    army->Init();
     army->ShowLevel(2);
-    EXPECT_EQ(army->DotCount(), 10u);
+    ASSERT_EQ(army->ArmyDots().size(), 10u);
+    for (size_t i = 0; i < army->ArmyDots().size(); ++i) {
+        EXPECT_EQ(army->ArmyDots()[i]->Id(), static_cast<int>(i));
+    }
     army->ShowLevel(1);
-    EXPECT_EQ(army->DotCount(), 10u) << "the markers never shrink";
+    EXPECT_EQ(army->ArmyDots().size(), 10u) << "the markers never shrink";
     army->ShowLevel(1'000'000'000);
-    EXPECT_EQ(army->DotCount(), static_cast<size_t>(army->MaxLevel() * ArmyPointView::DOT_COUNT_PER_LEVEL));
+    EXPECT_EQ(army->ArmyDots().size(),
+              static_cast<size_t>(army->MaxLevel() * ArmyPointView::DOT_COUNT_PER_LEVEL));
 }
 
 TEST_F(PointFixture, AClearedLevelFlagAsksForNoNextLevel) {
@@ -293,6 +298,52 @@ TEST_F(PointFixture, AClearedLevelFlagAsksForNoNextLevel) {
     flag->Clear();
     Engine::EngineLoop::Frame(1.5f);
     EXPECT_EQ(requests, 1) << "a parked flag asks for nothing";
+}
+
+// ---- Progressive reveal ----
+
+TEST_F(PointFixture, TheRevealShowsTheOpenedLevelsAndTheNextOneOnceALevelCompletes) {
+    BasePointModel& first = Place("Campfire", 1);
+    BasePointModel& second = Place("Campfire", 2);
+    BasePointModel& third = Place("Campfire", 3);
+    auto* reveal = Engine::SceneObject::Create("Reveal")->AddComponent<PointsOpenMap>();
+    const auto level = [](PointOpenLevelType type, std::vector<BasePointModel*> points) {
+        PointsOpenMap::OpenMapLevel result;
+        result.OpenType = type;
+        for (BasePointModel* point : points) {
+            point->View()->Owner()->SetActive(false);
+            result.Points.emplace_back(point->View());
+        }
+        return result;
+    };
+    reveal->PointsOpenQueue.push_back(level(PointOpenLevelType::Any, {&first}));
+    reveal->PointsOpenQueue.push_back(level(PointOpenLevelType::All, {&second}));
+    reveal->PointsOpenQueue.push_back(level(PointOpenLevelType::Any, {&third}));
+    auto param = std::make_shared<GameParam>(GameParamType::MapOpenLevel, 1.0f);
+    param->SetLevel(1);
+    reveal->SetOpenMapParam(param);
+    reveal->StartMe();
+    EXPECT_TRUE(first.View()->Owner()->ActiveSelf());
+    EXPECT_TRUE(second.View()->Owner()->ActiveSelf());
+    EXPECT_FALSE(third.View()->Owner()->ActiveSelf());
+    second.BuildPoint();
+    EXPECT_EQ(param->Level(), 2);
+    EXPECT_TRUE(third.View()->Owner()->ActiveSelf());
+    reveal->Clear();
+    EXPECT_EQ(second.OnBuilded.Count(), 0u) << "a cleared reveal listens to nothing";
+}
+
+TEST_F(PointFixture, ARevealOfOneLevelDoesNothing) {
+    BasePointModel& only = Place("Campfire", 1);
+    only.View()->Owner()->SetActive(false);
+    auto* reveal = Engine::SceneObject::Create("Reveal")->AddComponent<PointsOpenMap>();
+    PointsOpenMap::OpenMapLevel level;
+    level.Points.emplace_back(only.View());
+    reveal->PointsOpenQueue.push_back(std::move(level));
+    reveal->StartMe();
+    EXPECT_FALSE(only.View()->Owner()->ActiveSelf());
+    only.BuildPoint();
+    EXPECT_EQ(only.OnBuilded.Count(), 0u);
 }
 
 }  // namespace

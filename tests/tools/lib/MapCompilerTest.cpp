@@ -210,3 +210,55 @@ INSTANTIATE_TEST_SUITE_P(
         BadMapCase{"GroundIdFarBeyondTheTiles", "region 1\nground\n0 2147483647\nend\n",
                    "bad.map:3: tile id 2147483647 leaves a gap"}),
     [](const testing::TestParamInfo<BadMapCase>& info) { return std::string(info.param.Name); });
+
+namespace {
+
+// A station template placed in the map: references move below the station's path, asset names and clip
+// curve paths stay, the view takes the map's id and a towers group numbers its turrets from its own base.
+TEST(MapCompilerStationTest, APlacedStationTemplateKeepsItsReferencesInsideTheStation) {
+    const Json source = Json::parse(R"({
+        "name": "Towers",
+        "components": [
+            {"type": "Game::Scripts::TowersPointView",
+             "fields": {"_type": 18, "_id": 0, "_body": "Body", "_animation": ":Engine::Animation",
+                        "_towers": ["Towers/Tower-1:Game::Scripts::TurretPointView"], "_price": 3}},
+            {"type": "Engine::Animation",
+             "fields": {"_clips": [{"name": "Spawn", "curves": [{"path": "Body"}]}]}}],
+        "children": [
+            {"name": "Body", "components": [{"type": "Engine::MeshRenderer",
+                                             "fields": {"_mesh": "Box", "_material": "Body"}}]},
+            {"name": "Towers", "children": [
+                {"name": "Tower-1", "components": [{"type": "Game::Scripts::TurretPointView",
+                                                    "fields": {"_type": 15, "_id": 2, "_body": "Towers/Tower-1/Body"}}],
+                 "children": [{"name": "Body"}]}]}]})");
+    const Json placed = MapCompiler::PlaceStation(source, "Towers-3", "Points/Towers-3", 3);
+    EXPECT_EQ(placed["name"], "Towers-3");
+    const Json& view = placed["components"][0]["fields"];
+    EXPECT_EQ(view["_id"], 3);
+    EXPECT_EQ(view["_body"], "Points/Towers-3/Body");
+    EXPECT_EQ(view["_animation"], "Points/Towers-3:Engine::Animation");
+    EXPECT_EQ(view["_towers"][0], "Points/Towers-3/Towers/Tower-1:Game::Scripts::TurretPointView");
+    EXPECT_EQ(view["_price"], 3);
+    EXPECT_EQ(placed["components"][1]["fields"]["_clips"][0]["curves"][0]["path"], "Body")
+        << "a clip's curve path is relative to its animation, no reference";
+    EXPECT_EQ(placed["children"][0]["components"][0]["fields"]["_material"], "Body") << "an asset name";
+    const Json& tower = placed["children"][1]["children"][0]["components"][0]["fields"];
+    EXPECT_EQ(tower["_id"], 3 * MapCompiler::TOWER_ID_BASE + 2);
+    EXPECT_EQ(tower["_body"], "Points/Towers-3/Towers/Tower-1/Body");
+}
+
+TEST(MapCompilerStationTest, AStandAloneTurretMayNotTakeATowersGroupsId) {
+    const std::string map = R"(
+region 1
+ground
+  0
+end
+tile 0 open
+spawn 0 0 0
+station 0 0 0 Turret 1000
+)";
+    const auto parsed = MapCompiler::Parse(map, "turret.map");
+    EXPECT_THROW(MapCompiler::Emit(parsed, FRONTIER_SOURCE_DIR "/data/templates"), Engine::DataError);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "framework/pooling/Pool.h"
 #include "game/world/BasePointModel.h"
 
 FRONTIER_REGISTER_COMPONENT(Game::Scripts::ArmyPointView)
@@ -14,6 +15,7 @@ void ArmyPointView::Init() {
     if (InteractiveView* pad = _battleInteractive.Get()) {
         pad->Init();
     }
+    GeneralTools::Pooling::Pool::Spawn<ArmyDot>(DotCountFor(_maxLevel));
     BasePointView::Init();
 }
 
@@ -22,16 +24,14 @@ int ArmyPointView::DotCountFor(int level) const {
 }
 
 void ArmyPointView::ShowLevel(int level) {
-    if (!_dotSpawner) {
-        return;
-    }
     const size_t wanted = static_cast<size_t>(DotCountFor(level));
+    Engine::Transform* field = _field ? _field->Owner()->GetTransform() : GetTransform();
     while (_armyDots.size() < wanted) {
-        GeneralTools::Model::BaseView* dot = _dotSpawner(
-            _field ? _field->Owner()->GetTransform() : GetTransform(), static_cast<int>(_armyDots.size()));
+        ArmyDot* dot = GeneralTools::Pooling::Pool::Pop<ArmyDot>(field, true, true);
         if (dot == nullptr) {
             return;
         }
+        dot->SetId(static_cast<int>(_armyDots.size()));
         _armyDots.emplace_back(dot);
     }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <tuple>
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
+#include "game/presentation/markers/ArmyDot.h"
 #include "game/presentation/views/points/BasePointView.h"
 
 namespace Game::Scripts {
@@ -13,18 +13,15 @@ namespace Game::Scripts {
 class ArmyPointView : public BasePointView {
 public:
     static constexpr int DOT_COUNT_PER_LEVEL = 5;
-    // Makes one slot marker under the field with that id, or null; set by whoever owns the markers'
-    // template. Without it the barracks shows no markers.
-    using DotSpawner = std::function<GeneralTools::Model::BaseView*(Engine::Transform* field, int id)>;
 
-    // Initialises the battle pad, then the view.
+    // Initialises the battle pad, makes the markers of every level in the pool, then the view.
     void Init() override;
     // Adds markers up to the level's count; the list never shrinks. A level beyond the last one counts as
     // the last one, so a damaged saved level cannot ask for endless markers.
     void ShowLevel(int level) override;
     // Markers for a level: min(level, last level) x 5, never below 0.
     int DotCountFor(int level) const;
-    void SetDotSpawner(DotSpawner spawner) { _dotSpawner = std::move(spawner); }
+    const std::vector<Engine::Ref<ArmyDot>>& ArmyDots() const { return _armyDots; }
 
     InteractiveView* BattleInteractive() const { return _battleInteractive.Get(); }
     int MaxLevel() const { return _maxLevel; }
@@ -42,8 +39,7 @@ private:
     Engine::Ref<Engine::RectTransform> _field;
     int _maxLevel = 0;
     Engine::Ref<InteractiveView> _battleInteractive;
-    std::vector<Engine::Ref<GeneralTools::Model::BaseView>> _armyDots;
-    DotSpawner _dotSpawner;
+    std::vector<Engine::Ref<ArmyDot>> _armyDots;
 };
 
 }  // namespace Game::Scripts
