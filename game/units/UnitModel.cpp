@@ -295,17 +295,7 @@ UnitModel& UnitModel::SpawnUnitView(Engine::Transform* root, bool activate, Unit
 }
 
 std::shared_ptr<GameParam> UnitModel::GetParam(GameParamType type, float value, bool createIfNotExists) {
-    for (const auto& param : _params) {
-        if (param->Type() == type) {
-            return param;
-        }
-    }
-    if (!createIfNotExists) {
-        return nullptr;
-    }
-    auto created = std::make_shared<GameParam>(type, value);
-    _params.push_back(created);
-    return created;
+    return GameParam::FindOrAdd(_params, type, value, createIfNotExists);
 }
 
 void UnitModel::UpgradeParam(GameParamType type) {

@@ -495,17 +495,7 @@ void BasePointModel::CreateParameters() {
 }
 
 std::shared_ptr<GameParam> BasePointModel::GetParam(GameParamType type, float value, bool createIfNotExists) {
-    for (const auto& param : _params) {
-        if (param && param->Type() == type) {
-            return param;
-        }
-    }
-    if (!createIfNotExists) {
-        return nullptr;
-    }
-    auto created = std::make_shared<GameParam>(type, value);
-    _params.push_back(created);
-    return created;
+    return GameParam::FindOrAdd(_params, type, value, createIfNotExists);
 }
 
 void BasePointModel::UpgradeParam(GameParamType type) {

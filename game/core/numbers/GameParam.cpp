@@ -45,4 +45,19 @@ void GameParam::MergeByType(std::vector<std::shared_ptr<GameParam>>& destination
     }
 }
 
+std::shared_ptr<GameParam> GameParam::FindOrAdd(std::vector<std::shared_ptr<GameParam>>& params,
+                                                GameParamType type, float value, bool createIfNotExists) {
+    for (const auto& param : params) {
+        if (param && param->Type() == type) {
+            return param;
+        }
+    }
+    if (!createIfNotExists) {
+        return nullptr;
+    }
+    auto created = std::make_shared<GameParam>(type, value);
+    params.push_back(created);
+    return created;
+}
+
 }  // namespace Game::Scripts

@@ -19,6 +19,10 @@ public:
     // the loaded list lacks keep their values.
     static void MergeByType(std::vector<std::shared_ptr<GameParam>>& destination,
                             const std::vector<std::shared_ptr<GameParam>>& source);
+    // The first parameter of the type in the list; when there is none and creating is asked, a new one of
+    // that value appended to the list, else null.
+    static std::shared_ptr<GameParam> FindOrAdd(std::vector<std::shared_ptr<GameParam>>& params,
+                                                GameParamType type, float value, bool createIfNotExists);
 
     GameParam() = default;
     explicit GameParam(GameParamType type) : _type(type) {}
