@@ -54,21 +54,10 @@ protected:
         ASSERT_GE(Stock(GameParamType::Wood), wanted);
     }
 
+    // Tile objects come 0.3 s after a paid tile opens.
     void OpenTile(int id) {
-        TileModel& tile = Tile(id);
-        ASSERT_TRUE(WalkTo(PadPosition(tile), 0.3f, WALK_LIMIT));
-        RunUntil([&] { return !tile.IsClosed(); }, PAY_LIMIT);
-        ASSERT_FALSE(tile.IsClosed());
+        ASSERT_TRUE(OpenTileOnPad(id, PAY_LIMIT));
         RunSeconds(0.5f);
-    }
-
-    void Buy(BasePointModel& station) {
-        const glm::vec3 from = Player();
-        ASSERT_TRUE(WalkTo(PurchasePadPosition(station), 0.3f, WALK_LIMIT));
-        RunUntil([&] { return station.Builded(); }, PAY_LIMIT);
-        ASSERT_TRUE(station.Builded());
-        // Back off the pad the way the player came.
-        ASSERT_TRUE(WalkTo(from, 0.5f, WALK_LIMIT));
     }
 };
 
@@ -84,7 +73,7 @@ TEST_F(StationsTest, TheCampfireAndTheTurretAreBoughtAndComeBackBuiltAfterAResta
     ASSERT_TRUE(StationShown(campfire));
     EXPECT_EQ(campfire.View()->PurchaseZone()->CostText(), "15<sprite name=Wood><br>") << "region 1 price";
     CutWood(15.0f);
-    Buy(campfire);
+    ASSERT_TRUE(BuyStation(campfire, PAY_LIMIT));
     EXPECT_EQ(campfire.Level(), 1);
     EXPECT_TRUE(campfire.View()->Body()->ActiveSelf());
     EXPECT_TRUE(Registered(campfire));
@@ -96,7 +85,7 @@ TEST_F(StationsTest, TheCampfireAndTheTurretAreBoughtAndComeBackBuiltAfterAResta
     OpenTile(TURRET_TILE);
     BasePointModel& turret = Station(PointType::Turret);
     ASSERT_TRUE(StationShown(turret));
-    Buy(turret);
+    ASSERT_TRUE(BuyStation(turret, PAY_LIMIT));
     EXPECT_TRUE(Registered(turret));
 
     // An enemy in the turret's range is turned to and shot until it dies; every muzzle flash is parked

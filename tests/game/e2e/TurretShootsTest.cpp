@@ -25,26 +25,10 @@ using GameSessionSupport::GameSession;
 // The turret stands on tile 19, next to the campfire's tile 3.
 constexpr int CAMPFIRE_TILE = 3;
 constexpr int TURRET_TILE = 19;
-constexpr float WALK_LIMIT = 20.0f;
 constexpr float PAY_LIMIT = 60.0f;
 
 class TurretShootsTest : public testing::Test, public GameSession {
 protected:
-    void OpenTile(int id) {
-        TileModel& tile = Tile(id);
-        ASSERT_TRUE(WalkTo(PadPosition(tile), 0.3f, WALK_LIMIT));
-        RunUntil([&] { return !tile.IsClosed(); }, PAY_LIMIT);
-        ASSERT_FALSE(tile.IsClosed());
-    }
-
-    void Buy(BasePointModel& station) {
-        const glm::vec3 from = Player();
-        ASSERT_TRUE(WalkTo(PurchasePadPosition(station), 0.3f, WALK_LIMIT));
-        RunUntil([&] { return station.Builded(); }, PAY_LIMIT);
-        ASSERT_TRUE(station.Builded());
-        ASSERT_TRUE(WalkTo(from, 0.5f, WALK_LIMIT));
-    }
-
     int ShownFlashes() const {
         return static_cast<int>(
             TheGame()->Map()->ViewTransform()->Owner()->GetComponentsInChildren<MuzzleFX>().size());
@@ -57,10 +41,10 @@ TEST_F(TurretShootsTest, ABoughtTurretTurnsToAnEnemyInRangeAndShootsItDead) {
     TheGame()->AddResource(GameParamType::Wood, 200.0f);
     TheGame()->AddResource(GameParamType::Stone, 100.0f);
     TheGame()->AddResource(GameParamType::Iron, 40.0f);
-    OpenTile(CAMPFIRE_TILE);
-    OpenTile(TURRET_TILE);
+    ASSERT_TRUE(OpenTileOnPad(CAMPFIRE_TILE, PAY_LIMIT));
+    ASSERT_TRUE(OpenTileOnPad(TURRET_TILE, PAY_LIMIT));
     BasePointModel& turret = Station(PointType::Turret);
-    Buy(turret);
+    ASSERT_TRUE(BuyStation(turret, PAY_LIMIT));
     RunSeconds(1.0f);
 
     auto* view = dynamic_cast<TurretPointView*>(turret.View());
