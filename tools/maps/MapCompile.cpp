@@ -4,32 +4,14 @@
 // Any error in any source is reported with its file and line, nothing is written, and the exit code is 1.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
+#include "tools/lib/BuildFiles.h"
 #include "tools/lib/MapCompiler.h"
 
-namespace {
-
-struct Compiled {
-    std::filesystem::path Output;
-    std::string Text;
-};
-
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
-}  // namespace
+using Frontier::Tools::OutputFile;
+using Frontier::Tools::ReadTextFile;
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc != 4) {
@@ -52,11 +34,11 @@ int main(int argc, char** argv) {
     }
     std::sort(sources.begin(), sources.end());
 
-    std::vector<Compiled> compiled;
+    std::vector<OutputFile> compiled;
     bool failed = false;
     for (const auto& source : sources) {
         std::string text;
-        if (!ReadFile(source, text)) {
+        if (!ReadTextFile(source, text)) {
             std::cerr << source.string() << ": cannot be read\n";
             failed = true;
             continue;
@@ -78,14 +60,5 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::filesystem::create_directories(outputDir, error);
-    for (const auto& item : compiled) {
-        std::ofstream stream(item.Output, std::ios::binary | std::ios::trunc);
-        stream << item.Text << "\n";
-        if (!stream.flush()) {
-            std::cerr << item.Output.string() << ": cannot be written\n";
-            return 1;
-        }
-    }
-    return 0;
+    return Frontier::Tools::WriteOutputFiles(compiled) ? 0 : 1;
 }

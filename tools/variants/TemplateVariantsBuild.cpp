@@ -4,30 +4,16 @@
 // Any error is reported with its file (and line), nothing is written, and the exit code is 1.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
+#include "tools/lib/BuildFiles.h"
 #include "tools/lib/TemplateVariants.h"
 
 namespace {
 
-struct Output {
-    std::filesystem::path Path;
-    std::string Text;
-};
-
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        return false;
-    }
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    text = buffer.str();
-    return true;
-}
+using Frontier::Tools::OutputFile;
+using Frontier::Tools::ReadTextFile;
 
 std::vector<std::filesystem::path> FindTables(const std::filesystem::path& folder, std::error_code& error) {
     std::vector<std::filesystem::path> tables;
@@ -42,12 +28,12 @@ std::vector<std::filesystem::path> FindTables(const std::filesystem::path& folde
 
 // The variants of one table, or false with the reason printed.
 bool ExpandTable(const std::filesystem::path& table, const std::filesystem::path& variantsDir,
-                 const std::filesystem::path& outputDir, std::vector<Output>& outputs) {
+                 const std::filesystem::path& outputDir, std::vector<OutputFile>& outputs) {
     std::filesystem::path base = table;
     base.replace_extension(".json");
     std::string tableText;
     std::string baseText;
-    if (!ReadFile(table, tableText) || !ReadFile(base, baseText)) {
+    if (!ReadTextFile(table, tableText) || !ReadTextFile(base, baseText)) {
         std::cerr << table.string() << ": the table or its base template " << base.filename().string()
                   << " cannot be read\n";
         return false;
@@ -80,7 +66,7 @@ int main(int argc, char** argv) {
         std::cerr << variantsDir.string() << ": " << error.message() << "\n";
         return 1;
     }
-    std::vector<Output> outputs;
+    std::vector<OutputFile> outputs;
     bool failed = false;
     for (const auto& table : tables) {
         failed = !ExpandTable(table, variantsDir, outputDir, outputs) || failed;
@@ -88,14 +74,5 @@ int main(int argc, char** argv) {
     if (failed) {
         return 1;
     }
-    for (const auto& output : outputs) {
-        std::filesystem::create_directories(output.Path.parent_path(), error);
-        std::ofstream stream(output.Path, std::ios::binary | std::ios::trunc);
-        stream << output.Text << "\n";
-        if (!stream.flush()) {
-            std::cerr << output.Path.string() << ": cannot be written\n";
-            return 1;
-        }
-    }
-    return 0;
+    return Frontier::Tools::WriteOutputFiles(outputs) ? 0 : 1;
 }
