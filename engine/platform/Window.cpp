@@ -221,7 +221,8 @@ void Window::PollEvents(Input& input) {
             case SDL_KEYDOWN: {
                 const SDL_Keycode key = event.key.keysym.sym;
                 const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-                if (event.key.repeat == 0 && (key == SDLK_F11 || (key == SDLK_RETURN && alt))) {
+                // F11 belongs to the game's own keys (a speed-up), so full screen is Alt+Enter alone.
+                if (event.key.repeat == 0 && key == SDLK_RETURN && alt) {
                     ToggleFullScreen();
                 }
                 if (event.key.repeat == 0) {

@@ -19,7 +19,7 @@ struct WindowOptions {
 };
 
 // The game's window with an OpenGL 3.3 core context. Translates the player's mouse, touch and key events
-// into Input, keeps Screen's size up to date, and toggles full screen on F11 or Alt+Enter.
+// into Input, keeps Screen's size up to date, and toggles full screen on Alt+Enter.
 class Window {
 public:
     // Null (with an error log naming the reason) when SDL, the window or the GL context cannot be made.
