@@ -38,6 +38,8 @@ struct UiVertex {
     glm::vec2 Position{0.0f};
     glm::vec2 Uv{0.0f};
     Engine::Color Color;
+    // Normalised device depth (-1 near, 1 far); read only by depth-tested quads.
+    float Depth = 0.0f;
 };
 
 // The backend interface. Views and components never draw themselves: the render system walks the scene
@@ -52,8 +54,9 @@ public:
     virtual void BeginScene(const SceneSetup& setup) = 0;
     virtual void DrawMesh(const MeshDraw& draw) = 0;
     // Quads: every four vertices are one quad (bottom-left, bottom-right, top-right, top-left). A null
-    // texture draws plain colour.
-    virtual void DrawUi(const Texture* texture, std::span<const UiVertex> vertices) = 0;
+    // texture draws plain colour. Depth-tested quads are hidden behind the scene's meshes in front of them
+    // (world-space labels); the others draw over everything.
+    virtual void DrawUi(const Texture* texture, std::span<const UiVertex> vertices, bool depthTested) = 0;
     virtual void EndFrame() = 0;
 
     // The last finished frame as a texture (row 0 at the bottom); null when the backend has no pixels.

@@ -18,7 +18,7 @@ void NullRenderer::DrawMesh(const MeshDraw& draw) {
     _meshes.push_back({draw.Mesh ? draw.Mesh->Name() : std::string(), draw.Model, draw.Color, draw.Unlit});
 }
 
-void NullRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vertices) {
+void NullRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vertices, bool depthTested) {
     for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
         UiRecord record;
         record.Texture = texture ? texture->Name() : std::string();
@@ -28,6 +28,7 @@ void NullRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vert
             record.Max = glm::max(record.Max, vertices[i + k].Position);
         }
         record.Color = vertices[i].Color;
+        record.DepthTested = depthTested;
         _ui.push_back(record);
     }
 }

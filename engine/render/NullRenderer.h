@@ -24,12 +24,13 @@ public:
         glm::vec2 Min{0.0f};  // bounds of the quad's corners, in screen pixels
         glm::vec2 Max{0.0f};
         Engine::Color Color;  // of the first corner
+        bool DepthTested = false;
     };
 
     void BeginFrame(int width, int height, const Color& clear) override;
     void BeginScene(const SceneSetup& setup) override { _scenes.push_back(setup); }
     void DrawMesh(const MeshDraw& draw) override;
-    void DrawUi(const Texture* texture, std::span<const UiVertex> vertices) override;
+    void DrawUi(const Texture* texture, std::span<const UiVertex> vertices, bool depthTested) override;
     void EndFrame() override { ++_framesFinished; }
 
     int Width() const { return _width; }

@@ -43,6 +43,7 @@ public:
     Camera* EventCamera() const;
     float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance) { _planeDistance = distance; }
+    bool DepthTested() const { return _depthTested && _renderMode == RenderMode::WorldSpace; }
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
@@ -60,13 +61,11 @@ public:
     void FitToScreen();
 
     static constexpr auto Fields() {
-        return std::tuple{FRONTIER_FIELD(Canvas, _renderMode),
-                          FRONTIER_FIELD(Canvas, _planeDistance),
-                          FRONTIER_FIELD(Canvas, _sortingOrder),
-                          FRONTIER_FIELD(Canvas, _referenceResolution),
-                          FRONTIER_FIELD(Canvas, _matchWidthOrHeight),
-                          FRONTIER_FIELD(Canvas, _scaleFactor),
-                          Engine::Field("_worldCamera", &Canvas::_camera)};
+        return std::tuple{
+            FRONTIER_FIELD(Canvas, _renderMode),         FRONTIER_FIELD(Canvas, _planeDistance),
+            FRONTIER_FIELD(Canvas, _sortingOrder),       FRONTIER_FIELD(Canvas, _referenceResolution),
+            FRONTIER_FIELD(Canvas, _matchWidthOrHeight), FRONTIER_FIELD(Canvas, _scaleFactor),
+            FRONTIER_FIELD(Canvas, _depthTested),        Engine::Field("_worldCamera", &Canvas::_camera)};
     }
 
 protected:
@@ -82,6 +81,9 @@ private:
     glm::vec2 _referenceResolution{0.0f};
     float _matchWidthOrHeight = 0.0f;
     float _scaleFactor = 1.0f;
+    // A world-space canvas drawn behind what stands in front of it (a label on the ground), instead of over
+    // the whole scene.
+    bool _depthTested = false;
 };
 
 }  // namespace Engine

@@ -1,8 +1,10 @@
 #include "engine/ui/UiSystem.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -42,16 +44,17 @@ public:
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
 
-    void Add(const Texture* texture, const UiVertex (&corners)[4]) {
-        if (texture != _texture) {
+    void Add(const Texture* texture, bool depthTested, const UiVertex (&corners)[4]) {
+        if (texture != _texture || depthTested != _depthTested) {
             Flush();
             _texture = texture;
+            _depthTested = depthTested;
         }
         _vertices.insert(_vertices.end(), std::begin(corners), std::end(corners));
     }
     void Flush() {
         if (!_vertices.empty()) {
-            _renderer.DrawUi(_texture, _vertices);
+            _renderer.DrawUi(_texture, _vertices, _depthTested);
             _vertices.clear();
         }
     }
@@ -59,14 +62,37 @@ public:
 private:
     IRenderer& _renderer;
     const Texture* _texture = nullptr;
+    bool _depthTested = false;
     std::vector<UiVertex> _vertices;
 };
 
 struct DrawContext {
     Batcher& Batch;
     const Engine::Camera* Camera;
+    bool DepthTested = false;
+    // The camera's matrix, computed once per canvas rather than for every corner.
+    glm::mat4 ViewProjection{1.0f};
     std::vector<UiQuad> Scratch;
 };
+
+// The screen position (pixels), depth and visibility of a world point seen by the canvas's camera.
+struct Projected {
+    glm::vec2 Position{0.0f};
+    float Depth = 0.0f;
+    bool InFront = false;
+};
+
+Projected Project(const DrawContext& context, const glm::vec3& point) {
+    const glm::vec4 clip = context.ViewProjection * glm::vec4(point, 1.0f);
+    const float w = std::abs(clip.w) > 1e-7f ? clip.w : 1e-7f;
+    Projected result;
+    result.Position = {(clip.x / w + 1.0f) * 0.5f * static_cast<float>(Screen::Width()),
+                       (clip.y / w + 1.0f) * 0.5f * static_cast<float>(Screen::Height())};
+    result.Depth = clip.z / w;
+    // The cameras are left-handed perspective ones: w is the distance along the view.
+    result.InFront = clip.w > context.Camera->NearClip();
+    return result;
+}
 
 void DrawBranch(SceneObject& object, float alpha, DrawContext& context) {
     if (!object.ActiveInHierarchy()) {
@@ -91,9 +117,10 @@ void DrawBranch(SceneObject& object, float alpha, DrawContext& context) {
             for (size_t i = 0; i < 4; ++i) {
                 const glm::vec3 point = glm::vec3(world * glm::vec4(quad.Corners[i], 0.0f, 1.0f));
                 if (context.Camera != nullptr) {
-                    const glm::vec3 screen = context.Camera->WorldToScreenPoint(point);
-                    visible = visible && screen.z > context.Camera->NearClip();
-                    corners[i].Position = glm::vec2(screen);
+                    const Projected projected = Project(context, point);
+                    visible = visible && projected.InFront;
+                    corners[i].Position = projected.Position;
+                    corners[i].Depth = projected.Depth;
                 } else {
                     corners[i].Position = glm::vec2(point);
                 }
@@ -101,7 +128,7 @@ void DrawBranch(SceneObject& object, float alpha, DrawContext& context) {
                 corners[i].Color = quad.Color.WithAlpha(quad.Color.a * alpha);
             }
             if (visible) {
-                context.Batch.Add(quad.Texture, corners);
+                context.Batch.Add(quad.Texture, context.DepthTested, corners);
             }
         }
     }
@@ -131,7 +158,11 @@ void UiSystem::Draw(IRenderer& renderer) {
             canvas->GetRenderMode() == RenderMode::WorldSpace) {
             continue;
         }
-        DrawContext context{batch, camera, {}};
+        DrawContext context{batch,
+                            camera,
+                            canvas->DepthTested() && camera != nullptr,
+                            camera != nullptr ? camera->ViewProjection() : glm::mat4(1.0f),
+                            {}};
         DrawBranch(*canvas->Owner(), 1.0f, context);
     }
 }

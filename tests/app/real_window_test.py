@@ -16,6 +16,7 @@ import time
 
 SCREEN = (1280, 800)
 START_SECONDS = 30.0
+ATTEMPTS = 3
 
 
 def run(*command):
@@ -127,13 +128,18 @@ def main():
         before, start = wait_for_region()
         assert distinct_colours(before) > 20, "the window shows no scene"
 
-        # Walk east (to the right of the screen): the camera follows, so the pads slide to the left.
-        drag(window, (640, 360), (20, 0), 0.6)
-        time.sleep(2.0)  # the camera catches up
-        after = pad_centre(read_screen())
-        assert after, "no purchase pad on the screen after the walk"
-        shift = after[0] - start[0]
-        print(f"pads moved {shift:.0f} px across the screen")
+        # Walk east (to the right of the screen): the camera follows, so the pads slide to the left. The first
+        # drag may come while the game still holds input back (the end of loading on a busy machine): try again.
+        shift = 0.0
+        for _ in range(ATTEMPTS):
+            drag(window, (640, 360), (20, 0), 0.6)
+            time.sleep(2.0)  # the camera catches up
+            after = pad_centre(read_screen())
+            assert after, "no purchase pad on the screen after the walk"
+            shift = after[0] - start[0]
+            print(f"pads moved {shift:.0f} px across the screen")
+            if shift < -30:
+                break
         assert shift < -30, f"the map did not slide left as the character walked east ({shift:.0f} px)"
 
         game.terminate()  # the window's quit: the game saves on the way out

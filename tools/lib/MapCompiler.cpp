@@ -350,7 +350,8 @@ Json Label(const std::string& name, const Json& position) {
     label["transform"]["rotation"] = Vec3(50.0f, 0, 0);
     label["transform"]["scale"] = Vec3(0.01f, 0.01f, 0.01f);
     AddComponent(label, "Engine::RectTransform", Json{{"_sizeDelta", Json::array({300.0f, 160.0f})}});
-    AddComponent(label, "Engine::Canvas", Json{{"_renderMode", 2}});
+    // On the ground, so a character standing in front of it hides it.
+    AddComponent(label, "Engine::Canvas", Json{{"_renderMode", 2}, {"_depthTested", true}});
     // A label is read, never pressed: it takes no part in the pointer's hit tests.
     AddComponent(label, "Engine::RichText",
                  Json{{"_fontSize", 48.0f}, {"_alignment", 4}, {"_raycastTarget", false}});
@@ -359,6 +360,8 @@ Json Label(const std::string& name, const Json& position) {
 
 // Metres; as tall as a tile's lock.
 constexpr float EDGE_HEIGHT = 2.0f;
+// Neighbouring ground slabs overlap by a hair, so no crack of sky shows along their shared edge.
+constexpr float SLAB_OVERLAP = 1.005f;
 
 // The emitter of one compiled map. World placement: the grid's centre is the map's origin, columns run
 // east (+x), rows run south (-z).
@@ -396,14 +399,12 @@ public:
                 AddChild(root, Object("TutorialSpawnSoft", WorldOf(placement, 0.0f)));
                 mapFields["_tutorialSpawnSoft"] = "TutorialSpawnSoft";
             } else if (placement.Kind == "gates") {
-                // The gates stand on their tile's ground (see EmitTile), shown with it.
+                // The gates stand on their tile's ground (see EmitTile), shown once the tile is open.
                 mapFields["_enemiesGates"] = GatesPath(placement.Tile);
             } else if (placement.Kind == "camp") {
                 camp = Object("EnemyBase", WorldOf(placement, 0.0f));
                 camp["children"] = Json::array();
                 _campPlacement = &placement;
-            } else if (placement.Kind == "regen") {
-                AddChild(root, EmitRegeneration(placement));
             }
         }
         if (_campPlacement) {
@@ -532,8 +533,8 @@ private:
 
         // The visible ground with the objects standing on it: hidden together while the tile is locked.
         Json ground = Object("Ground");
-        AddChild(ground,
-                 Body("Slab", "Box", "Ground", Vec3(0, -0.15f, 0), Vec3(cell * 0.97f, 0.3f, cell * 0.97f)));
+        AddChild(ground, Body("Slab", "Box", "Ground", Vec3(0, -0.15f, 0),
+                              Vec3(cell * SLAB_OVERLAP, 0.3f, cell * SLAB_OVERLAP)));
         AddChild(object, EmitPad("Pad", path + "/Pad", Vec3(0, 0.02f, 0)));
 
         Json objects = Object("Objects");
@@ -553,14 +554,29 @@ private:
                 AddChild(ground, EmitGates(placement, GatesPath(tile.Id)));
             }
         }
+        int areas = 0;
+        for (const MapPlacementSource& placement : _source.Placements) {
+            if (placement.Kind == "regen" && placement.Tile == tile.Id) {
+                AddChild(object, EmitRegeneration(placement, areas++));
+            }
+        }
         AddChild(object, std::move(ground));
         object["components"][0]["fields"]["_interactableObjects"] = std::move(standing);
-        // The stations on the tile show once it is open.
+        // The stations, the gates and the regeneration areas on the tile show once it is open, not while it
+        // only waits for its price.
         Json points = Json::array();
+        areas = 0;
         for (const MapPlacementSource& placement : _source.Placements) {
-            if (placement.Kind == "station" && placement.Tile == tile.Id) {
+            if (placement.Tile != tile.Id) {
+                continue;
+            }
+            if (placement.Kind == "station") {
                 points.push_back(std::string(MapCompiler::POINTS) + "/" + placement.Words[0] + "-" +
                                  placement.Words[1]);
+            } else if (placement.Kind == "gates") {
+                points.push_back(GatesPath(tile.Id));
+            } else if (placement.Kind == "regen") {
+                points.push_back(path + "/" + RegenerationName(areas++));
             }
         }
         if (!points.empty()) {
@@ -687,7 +703,10 @@ private:
         return guard;
     }
 
-    Json EmitRegeneration(const MapPlacementSource& placement) const {
+    static std::string RegenerationName(int index) { return "RegenerationArea-" + std::to_string(index); }
+
+    // Placed under its tile, at the offset from the tile's centre.
+    static Json EmitRegeneration(const MapPlacementSource& placement, int index) {
         float k = 1.0f;
         float radius = 2.0f;
         if (auto it = placement.Settings.find("k"); it != placement.Settings.end()) {
@@ -696,7 +715,7 @@ private:
         if (auto it = placement.Settings.find("radius"); it != placement.Settings.end()) {
             ParseFloat(it->second, radius);
         }
-        Json area = Object("RegenerationArea", WorldOf(placement, 0.0f));
+        Json area = Object(RegenerationName(index), Vec3(placement.Dx, 0.0f, placement.Dz));
         area["layer"] = GameLayers::REGENERATION_LAYER;
         AddComponent(area, "Game::Scripts::RegenerationArea", Json{{"_regenerationK", k}});
         AddComponent(area, "Engine::SphereCollider", Json{{"_isTrigger", true}, {"_radius", radius}});

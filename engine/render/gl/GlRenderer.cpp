@@ -72,13 +72,14 @@ constexpr const char* UI_VERTEX = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aDepth;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, aDepth, 1.0);
 }
 )";
 
@@ -291,6 +292,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(UiVertex, Color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(UiVertex, Depth)));
     impl->EnsureUiCapacity(256);
 
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -309,6 +313,8 @@ void GlRenderer::BeginFrame(int width, int height, const Color& clear) {
     _impl->Width = std::max(width, 1);
     _impl->Height = std::max(height, 1);
     _impl->UiPass = false;
+    // The labels' pass leaves depth writes off; clearing depth needs them on.
+    glDepthMask(GL_TRUE);
     glViewport(0, 0, _impl->Width, _impl->Height);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -316,6 +322,7 @@ void GlRenderer::BeginFrame(int width, int height, const Color& clear) {
 
 void GlRenderer::BeginScene(const SceneSetup& setup) {
     _impl->UiPass = false;
+    glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -350,7 +357,7 @@ void GlRenderer::DrawMesh(const MeshDraw& draw) {
     glDrawElements(GL_TRIANGLES, gpu.Count, GL_UNSIGNED_INT, nullptr);
 }
 
-void GlRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vertices) {
+void GlRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vertices, bool depthTested) {
     if (vertices.size() < 4) {
         return;
     }
@@ -363,6 +370,14 @@ void GlRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vertic
         glUseProgram(_impl->UiProgram);
         glUniform2f(_impl->UiScreen, static_cast<float>(_impl->Width), static_cast<float>(_impl->Height));
         glActiveTexture(GL_TEXTURE0);
+    }
+    if (depthTested) {
+        // Against the last scene's depth, which the labels do not change.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
     }
     const size_t quads = vertices.size() / 4;
     _impl->EnsureUiCapacity(quads);

@@ -17,7 +17,7 @@ public:
     void BeginFrame(int width, int height, const Color& clear) override;
     void BeginScene(const SceneSetup& setup) override;
     void DrawMesh(const MeshDraw& draw) override;
-    void DrawUi(const Texture* texture, std::span<const UiVertex> vertices) override;
+    void DrawUi(const Texture* texture, std::span<const UiVertex> vertices, bool depthTested) override;
     void EndFrame() override;
     std::shared_ptr<Texture> ReadPixels() override;
 

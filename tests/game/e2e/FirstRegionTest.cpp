@@ -2,6 +2,7 @@
 // walk to a tree, cut it until there is wood, pay a locked tile in, then save, restart and find the same map.
 #include <gtest/gtest.h>
 
+#include "game/presentation/map/RegenerationArea.h"
 #include "tools/autoplay/GameSession.h"
 
 namespace {
@@ -51,6 +52,13 @@ TEST_F(FirstRegionTest, WoodCutInTheStartingClearingOpensTheFirstTileAndTheMapSu
 
     TileModel& tile = Tile(FIRST_PAID_TILE);
     ASSERT_TRUE(tile.IsClosed());
+    // Its regeneration area waits for the tile to be paid: shown with the ground, it would heal for nothing.
+    const auto areaShown = [&] {
+        auto* area = tile.View()->GetComponentInChildren<Game::Scripts::RegenerationArea>(true);
+        return area != nullptr && area->Owner()->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(TileShown(FIRST_PAID_TILE));
+    EXPECT_FALSE(areaShown());
     ASSERT_TRUE(WalkTo(PadPosition(tile), 0.3f, WALK_LIMIT));
     // Standing on the pad pays the cost in, one share per tick, until the tile opens.
     RunUntil([&] { return !tile.IsClosed(); }, PAY_LIMIT);
@@ -61,6 +69,7 @@ TEST_F(FirstRegionTest, WoodCutInTheStartingClearingOpensTheFirstTileAndTheMapSu
     }
     EXPECT_FLOAT_EQ(Stock(GameParamType::Wood), woodBeforePaying - TILE_COST_WOOD);
     EXPECT_GT(PlayerExperience(), startExperience) << "opening a tile grants experience";
+    EXPECT_TRUE(areaShown());
     // The neighbours of the opened tile are shown with their pads; their own state stays closed.
     for (const int id : UnlockedNeighboursOf(FIRST_PAID_TILE)) {
         EXPECT_TRUE(TileShown(id)) << "tile " << id;
