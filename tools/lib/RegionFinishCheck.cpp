@@ -1,5 +1,6 @@
 #include "tools/lib/RegionFinishCheck.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -41,21 +42,25 @@ std::vector<GameParamType> TileCost(const MapTileSource& tile) {
     return cost;
 }
 
-// The station's price in the map's region, as the station itself works it out.
+// The first record of a table whose key matches, or null.
+template <class Record, class Key>
+const Record* Find(const std::vector<Record>& table, Key Record::*field, Key key) {
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&](const Record& record) { return record.*field == key; });
+    return found != table.end() ? &*found : nullptr;
+}
+
+// The resources of the station's price in the map's region, as the station itself works it out.
 std::vector<GameParamType> StationPrice(PointType type, int region, const GameBalance& balance) {
-    const PointPriceConfig* priceConfig = nullptr;
-    for (const PointPriceConfig& config : balance.PointPriceConfig) {
-        priceConfig = config.PointType == type ? &config : priceConfig;
+    const BasePointConfig* config = Find(balance.BasePointConfigs, &BasePointConfig::Type, type);
+    if (config == nullptr) {
+        return {};
     }
+    const PointPriceConfig* factors = Find(balance.PointPriceConfig, &PointPriceConfig::PointType, type);
     std::vector<GameParamType> price;
-    for (const BasePointConfig& config : balance.BasePointConfigs) {
-        if (config.Type != type) {
-            continue;
-        }
-        for (const CostData& item : BasePointModel::RegionPrice(config, priceConfig, region, nullptr)) {
-            if (item.Amount > 0) {
-                price.push_back(item.Resource);
-            }
+    for (const CostData& item : BasePointModel::RegionPrice(*config, factors, region, nullptr)) {
+        if (item.Amount > 0) {
+            price.push_back(item.Resource);
         }
     }
     return price;
@@ -192,10 +197,8 @@ void RegionFinishCheck::Run(const MapSource& source, const GameBalance& balance)
 }
 
 GameParamType RegionFinishCheck::YieldOf(InteractableObjectType type, const GameBalance& balance) {
-    const InteractableObjectData* data = nullptr;
-    for (const InteractableObjectData& record : balance.InteractableObjectDatas) {
-        data = record.Type == type ? &record : data;
-    }
+    const InteractableObjectData* data =
+        Find(balance.InteractableObjectDatas, &InteractableObjectData::Type, type);
     if (data == nullptr) {
         return GameParamType::None;
     }
@@ -227,12 +230,12 @@ GameParamType RegionFinishCheck::YieldOf(InteractableObjectType type, const Game
 }
 
 GameBalance RegionFinishCheck::ReadBalance(const std::filesystem::path& folder) {
-    // The sheet import reports the sheets' faults; here they only stop the check.
-    Engine::LogCapture quiet;
+    // The sheet import names the sheets' faults; here they only stop the check.
+    Engine::LogCapture log;
     SheetParse::ImportContext context(true);
     GameBalance balance;
     SheetParse::SheetParser::ParseCSVToObject(balance, folder, "GameBalance", context);
-    if (context.ErrorCount() > 0 || quiet.Count(Engine::LogLevel::Error) > 0) {
+    if (context.ErrorCount() > 0 || log.Count(Engine::LogLevel::Error) > 0) {
         throw Engine::DataError(folder.string() +
                                 ": the balance sheets cannot be read (the sheet import "
                                 "names the faults)");
