@@ -150,6 +150,7 @@ private:
             Fail(_file, _line, Engine::Format("tile {0} is described twice", id));
         }
         tile.Declared = true;
+        tile.TileLine = _line;
         size_t next = 2;
         if (words[next] == "open") {
             tile.Opened = true;

@@ -20,7 +20,9 @@ struct MapTileSource {
     bool Opened = false;
     bool IsLast = false;
     std::vector<std::pair<std::string, int>> Cost;
+    // The line of its cell in the ground grid, and the line of its "tile" line.
     int Line = 0;
+    int TileLine = 0;
 };
 
 // One thing placed on a tile: its kind ("object", "station", "spawn", ...), the tile, the offset from the
