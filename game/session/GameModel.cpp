@@ -11,6 +11,7 @@
 #include "game/presentation/views/MapView.h"
 #include "game/session/DayCycle.h"
 #include "game/session/GameCamera.h"
+#include "game/session/GameWindows.h"
 #include "game/session/InputModel.h"
 #include "game/session/MapModel.h"
 #include "game/units/UnitContainer.h"
@@ -74,6 +75,7 @@ GeneralTools::Model::BaseModel* GameModel::Start() {
     _playerContainer->Start();
     InitPlayer();
     CheckStartedSession();
+    GameWindows::InitUpgradeWindows();
     DayCycle = std::make_shared<Scripts::DayCycle>();
     return this;
 }

@@ -1,7 +1,12 @@
 #include "game/session/GameWindows.h"
 
+#include <memory>
+
 #include "framework/ui/GameUI.h"
 #include "game/presentation/windows/LoadingWindow.h"
+#include "game/presentation/windows/UpgradeParamWindow.h"
+#include "game/presentation/windows/UpgradeToolsWindow.h"
+#include "game/session/GameUpgradeShop.h"
 
 namespace Game::Scripts::GameWindows {
 
@@ -29,6 +34,16 @@ void CloseLoading(const Engine::Ref<LoadingWindow>& window) {
 
 void Init() {
     GameUI::Init();
+}
+
+void InitUpgradeWindows() {
+    const auto shop = std::make_shared<GameUpgradeShop>();
+    if (auto* window = GameUI::Get<UpgradeParamWindow>()) {
+        window->Init(shop);
+    }
+    if (auto* window = GameUI::Get<UpgradeToolsWindow>()) {
+        window->Init(shop);
+    }
 }
 void UpdateLocalization() {
     GameUI::UpdateLocalization();

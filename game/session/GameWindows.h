@@ -17,6 +17,8 @@ void CloseLoading(const Engine::Ref<LoadingWindow>& window);
 
 // Initialises every window of the scene that is not initialised yet.
 void Init();
+// Makes the rows of the character and tool upgrade windows, once per run, when the game starts.
+void InitUpgradeWindows();
 // Re-applies every button text in the current language.
 void UpdateLocalization();
 // The per-frame update and late update of the opened UIs that asked for them.

@@ -14,8 +14,10 @@
 #include "game/core/combat/TargetContainer.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "game/world/ResourceSpendComponent.h"
+#include "game/world/ToolsUpgradePointComponent.h"
 #include "game/world/TowersPointComponent.h"
 #include "game/world/TurretComponent.h"
+#include "game/world/UpgradePlayerPointComponent.h"
 
 namespace Game::Scripts {
 
@@ -130,6 +132,13 @@ std::vector<BasePointModel::ComponentFactory> BasePointModel::BehaviourFactories
             return {[](BasePointModel& point) { return std::make_shared<TurretComponent>(&point); }};
         case PointType::Towers:
             return {[](BasePointModel& point) { return std::make_shared<TowersPointComponent>(&point); }};
+        // ---- Upgrade stations: added here. ----
+        case PointType::UpgradePlayer:
+            return {
+                [](BasePointModel& point) { return std::make_shared<UpgradePlayerPointComponent>(&point); }};
+        case PointType::UpgradeTools:
+            return {
+                [](BasePointModel& point) { return std::make_shared<ToolsUpgradePointComponent>(&point); }};
         default:
             return {};
     }

@@ -1,10 +1,14 @@
 #include "tools/autoplay/GameSession.h"
 
+#include <deque>
+#include <map>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/UiSystem.h"
+#include "game/presentation/views/points/ToolsUpgradePointView.h"
+#include "game/presentation/views/points/UpgradePlayerPointView.h"
 
 namespace GameSessionSupport {
 
@@ -64,6 +68,18 @@ float GameSession::RunUntil(const std::function<bool()>& done, float limit) {
 }
 
 bool GameSession::WalkTo(const glm::vec3& target, float stopDistance, float limit) {
+    const bool arrived = WalkToHolding(target, stopDistance, limit);
+    Lift();
+    return arrived;
+}
+
+void GameSession::Lift() {
+    Engine::Input& input = Engine::Input::Current();
+    input.ReleasePointer(input.PointerPosition());
+    Frame();
+}
+
+bool GameSession::WalkToHolding(const glm::vec3& target, float stopDistance, float limit) {
     Engine::Input& input = Engine::Input::Current();
     const glm::vec2 press(400.0f, 300.0f);
     // The press lands in a frame of its own: the press point is where the pointer is once the frame's
@@ -80,8 +96,6 @@ bool GameSession::WalkTo(const glm::vec3& target, float stopDistance, float limi
             return false;
         },
         limit);
-    input.ReleasePointer(input.PointerPosition());
-    Frame();
     return took < limit;
 }
 
@@ -150,6 +164,76 @@ bool GameSession::BuyStation(Game::Scripts::BasePointModel& station, float limit
     }
     WalkTo(from, 0.5f, limit);
     return station.Builded();
+}
+
+int GameSession::TileOf(Game::Scripts::BasePointModel& station) {
+    Game::Scripts::BasePointView* view = station.View();
+    if (view == nullptr) {
+        return -1;
+    }
+    // Stations stand inside their tile's cell, so the nearest tile centre is theirs.
+    const glm::vec2 at = Flat(view->GetTransform()->Position());
+    int nearest = -1;
+    float best = 0.0f;
+    for (const auto& tile : Map()->Tiles()->Tiles()) {
+        if (tile->View() == nullptr) {
+            continue;
+        }
+        const float distance = glm::distance(at, Flat(tile->View()->GetTransform()->Position()));
+        if (nearest < 0 || distance < best) {
+            nearest = tile->Id();
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+bool GameSession::OpenTilesTo(int id, float limit) {
+    const auto& tiles = Map()->Tiles()->Tiles();
+    // Breadth first from every open tile; the way back is read from each tile's predecessor.
+    std::map<int, int> cameFrom;
+    std::deque<int> frontier;
+    for (const auto& tile : tiles) {
+        if (!tile->IsClosed()) {
+            cameFrom[tile->Id()] = -1;
+            frontier.push_back(tile->Id());
+        }
+    }
+    while (!frontier.empty() && cameFrom.count(id) == 0) {
+        const int at = frontier.front();
+        frontier.pop_front();
+        for (const Game::Scripts::BaseTile* neighbour : Tile(at).Neighbors()) {
+            for (const auto& tile : tiles) {
+                if (tile->View() == neighbour && cameFrom.emplace(tile->Id(), at).second) {
+                    frontier.push_back(tile->Id());
+                }
+            }
+        }
+    }
+    if (cameFrom.count(id) == 0) {
+        return false;
+    }
+    std::vector<int> way;
+    for (int at = id; at != -1 && Tile(at).IsClosed(); at = cameFrom[at]) {
+        way.push_back(at);
+    }
+    for (auto tile = way.rbegin(); tile != way.rend(); ++tile) {
+        if (!OpenTileOnPad(*tile, limit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+glm::vec3 GameSession::StationPadPosition(Game::Scripts::BasePointModel& station) {
+    Game::Scripts::BasePointView* view = station.View();
+    if (auto* training = dynamic_cast<Game::Scripts::UpgradePlayerPointView*>(view)) {
+        return training->InteractivePad()->GetTransform()->Position();
+    }
+    if (auto* workbench = dynamic_cast<Game::Scripts::ToolsUpgradePointView*>(view)) {
+        return workbench->InteractivePad()->GetTransform()->Position();
+    }
+    return view->Interactive()->GetTransform()->Position();
 }
 
 bool GameSession::StationShown(Game::Scripts::BasePointModel& station) {

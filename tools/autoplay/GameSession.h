@@ -88,6 +88,9 @@ public:
     // Walks the player by dragging until it stands within stopDistance of target on the ground plane.
     // Returns whether it got there in time; the finger is lifted either way.
     bool WalkTo(const glm::vec3& target, float stopDistance, float limit);
+    // The same with the finger kept down at the end: Lift() raises it.
+    bool WalkToHolding(const glm::vec3& target, float stopDistance, float limit);
+    void Lift();
 
     // The state of the run.
     static std::shared_ptr<Game::Scripts::GameModel> TheGame();
@@ -105,6 +108,14 @@ public:
     bool OpenTileOnPad(int id, float limit);
     // Walks onto the station's purchase pad and stays until it is built, then steps back.
     bool BuyStation(Game::Scripts::BasePointModel& station, float limit);
+    // The id of the tile the station stands on; -1 without a map view of it.
+    static int TileOf(Game::Scripts::BasePointModel& station);
+    // Opens, from the open tiles, every closed tile on a shortest way to that tile and the tile itself;
+    // false when one of them does not open within limit seconds or no way leads there.
+    bool OpenTilesTo(int id, float limit);
+    // Where the player stands to use a built station: its own pad (the training place's and the
+    // workbench's window pad), else the common one.
+    static glm::vec3 StationPadPosition(Game::Scripts::BasePointModel& station);
     // Whether the station stands visible in the scene (its tile is open).
     static bool StationShown(Game::Scripts::BasePointModel& station);
     static int OpenTiles();

@@ -1,7 +1,8 @@
-// Plays the first minutes of region 1 with the scripted player in a hidden window and writes three pictures:
-// the start of the game, the map after the first tile the player paid for has opened, and the campfire and
-// turret built with granted stock. The README shows them (docs/screenshot-start.png,
-// docs/screenshot-tile-opened.png, docs/screenshot-stations.png); scripts/screenshots remakes them.
+// Plays the first minutes of region 1 with the scripted player in a hidden window and writes four pictures:
+// the start of the game, the map after the first tile the player paid for has opened, the campfire and
+// turret built with granted stock, and the training place's window. The README shows them
+// (docs/screenshot-start.png, docs/screenshot-tile-opened.png, docs/screenshot-stations.png,
+// docs/screenshot-upgrades.png); scripts/screenshots remakes them.
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -55,6 +56,22 @@ bool BuildStations(GameSessionSupport::GameSession& session) {
     return true;
 }
 
+// With granted stock and coins: the training place is built and the player steps onto its pad.
+bool OpenTrainingPlace(GameSessionSupport::GameSession& session) {
+    using Game::Scripts::GameParamType;
+    auto& training = session.Station(Game::Scripts::PointType::UpgradePlayer);
+    session.TheGame()->AddResource(GameParamType::Wood, 100.0f);
+    session.TheGame()->AddMoney(40.0f);
+    if (!session.OpenTilesTo(session.TileOf(training), PLAY_LIMIT) ||
+        !session.BuyStation(training, PLAY_LIMIT) ||
+        !session.WalkTo(session.StationPadPosition(training), 0.3f, PLAY_LIMIT)) {
+        std::cerr << "frontier_screenshots: the training place's window did not open\n";
+        return false;
+    }
+    session.RunSeconds(1.0f);
+    return true;
+}
+
 int Run(const std::filesystem::path& folder) {
     Engine::WindowOptions options;
     options.Hidden = true;
@@ -85,7 +102,10 @@ int Run(const std::filesystem::path& folder) {
     if (!Save(*renderer, folder / "screenshot-tile-opened.png")) {
         return 1;
     }
-    return BuildStations(session) && Save(*renderer, folder / "screenshot-stations.png") ? 0 : 1;
+    if (!BuildStations(session) || !Save(*renderer, folder / "screenshot-stations.png")) {
+        return 1;
+    }
+    return OpenTrainingPlace(session) && Save(*renderer, folder / "screenshot-upgrades.png") ? 0 : 1;
 }
 
 }  // namespace
