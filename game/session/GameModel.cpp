@@ -74,7 +74,7 @@ GeneralTools::Model::BaseModel* GameModel::Start() {
     _playerContainer->Start();
     InitPlayer();
     CheckStartedSession();
-    DayCycle = std::make_shared<Scripts::DayCycle>();
+    DayCycle = std::make_shared<Scripts::DayCycle>(Balance->DayCycleData);
     return this;
 }
 

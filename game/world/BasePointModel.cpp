@@ -13,6 +13,9 @@
 #include "game/core/combat/HealthComponent.h"
 #include "game/core/combat/TargetContainer.h"
 #include "game/units/health/HealthVisualComponent.h"
+#include "game/world/CampfirePointComponent.h"
+#include "game/world/PointDestroyComponent.h"
+#include "game/world/PointRepairComponent.h"
 #include "game/world/ResourceSpendComponent.h"
 #include "game/world/TowersPointComponent.h"
 #include "game/world/TurretComponent.h"
@@ -52,6 +55,14 @@ bool HasSpendComponent(PointType type) {
         default:
             return false;
     }
+}
+
+// A type's own behaviour, then the damage states and the wood repair every attackable station has.
+std::vector<BasePointModel::ComponentFactory> WithDamageAndRepair(
+    std::vector<BasePointModel::ComponentFactory> own) {
+    own.emplace_back([](BasePointModel& point) { return std::make_shared<PointDestroyComponent>(&point); });
+    own.emplace_back([](BasePointModel& point) { return std::make_shared<PointRepairComponent>(&point); });
+    return own;
 }
 
 }  // namespace
@@ -127,9 +138,18 @@ std::vector<BasePointModel::ComponentFactory> BasePointModel::BehaviourFactories
     switch (type) {
         // ---- Turret and towers behaviour: added here. ----
         case PointType::Turret:
-            return {[](BasePointModel& point) { return std::make_shared<TurretComponent>(&point); }};
+            return WithDamageAndRepair(
+                {[](BasePointModel& point) { return std::make_shared<TurretComponent>(&point); }});
         case PointType::Towers:
             return {[](BasePointModel& point) { return std::make_shared<TowersPointComponent>(&point); }};
+        // ---- Damage states, repair and the campfire: added here. ----
+        case PointType::UpgradePlayer:
+        case PointType::BuyMobComponent:
+        case PointType::UpgradeTools:
+            return WithDamageAndRepair({});
+        case PointType::Campfire:
+            return WithDamageAndRepair(
+                {[](BasePointModel& point) { return std::make_shared<CampfirePointComponent>(&point); }});
         default:
             return {};
     }
@@ -368,7 +388,11 @@ void BasePointModel::UpdateInteractiveInfo() {
 }
 
 void BasePointModel::SetRepairCost(std::vector<CostData> cost) {
-    _cost = std::make_shared<std::vector<CostData>>(std::move(cost));
+    SetRepairCost(std::make_shared<std::vector<CostData>>(std::move(cost)));
+}
+
+void BasePointModel::SetRepairCost(std::shared_ptr<std::vector<CostData>> cost) {
+    _cost = cost ? std::move(cost) : std::make_shared<std::vector<CostData>>();
     _repairing = _builded;
     if (_spendComponent) {
         _spendComponent->SetCost(_cost);
