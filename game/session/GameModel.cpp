@@ -11,6 +11,7 @@
 #include "game/presentation/views/MapView.h"
 #include "game/session/DayCycle.h"
 #include "game/session/GameCamera.h"
+#include "game/session/GameWindows.h"
 #include "game/session/InputModel.h"
 #include "game/session/MapModel.h"
 #include "game/units/UnitContainer.h"
@@ -240,6 +241,7 @@ void GameModel::StartGame() {
     }
     PlacePlayerAtSpawn();
     InputOn();
+    GameWindows::OnLevelStarted();
     ++_fakeLevelId;
     if (!Flags.Has(GameFlag::FirstSession)) {
         AppEventsProvider::TriggerEvent(GameEvents::FirstSession, {});
