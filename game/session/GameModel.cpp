@@ -76,7 +76,7 @@ GeneralTools::Model::BaseModel* GameModel::Start() {
     InitPlayer();
     CheckStartedSession();
     GameWindows::InitUpgradeWindows();
-    DayCycle = std::make_shared<Scripts::DayCycle>();
+    DayCycle = std::make_shared<Scripts::DayCycle>(Balance->DayCycleData);
     return this;
 }
 
@@ -242,6 +242,7 @@ void GameModel::StartGame() {
     }
     PlacePlayerAtSpawn();
     InputOn();
+    GameWindows::OnLevelStarted();
     ++_fakeLevelId;
     if (!Flags.Has(GameFlag::FirstSession)) {
         AppEventsProvider::TriggerEvent(GameEvents::FirstSession, {});

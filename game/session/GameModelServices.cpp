@@ -2,6 +2,7 @@
 // tiles ask of the game is answered here from the registered game model and the scene root's containers.
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Haptics.h"
 #include "framework/model/Models.h"
@@ -154,13 +155,24 @@ public:
             Engine::Haptics::Current().Pulse(Engine::HapticPulse::Light);
         }
     }
+    // The HUD is not part of the game yet: the clock and the dial are skipped.
+    void ShowDayClock(const std::string&) override { ReportNoHud(); }
+    void TurnDayDial(DayTime) override { ReportNoHud(); }
     GeneralTools::Event<>* AllModelsCreated() override {
         auto game = GeneralTools::Model::Models::Get<GameModel>();
         return game ? &game->OnAllModelsCreated : nullptr;
     }
 
 private:
+    void ReportNoHud() {
+        if (!_noHudReported) {
+            _noHudReported = true;
+            Engine::Log::Warning("No HUD: the day/night clock is not shown");
+        }
+    }
+
     UnitPlayer _player;
+    bool _noHudReported = false;
 };
 
 // The running game's services are there before anything runs; tests install their own over them.

@@ -2,15 +2,58 @@
 
 #include <memory>
 
+#include "framework/model/Models.h"
 #include "framework/ui/GameUI.h"
+#include "game/core/interfaces/IWindowServices.h"
+#include "game/presentation/windows/ButtonsWindow.h"
+#include "game/presentation/windows/LevelUpWindow.h"
 #include "game/presentation/windows/LoadingWindow.h"
 #include "game/presentation/windows/UpgradeParamWindow.h"
 #include "game/presentation/windows/UpgradeToolsWindow.h"
+#include "game/session/GameData.h"
+#include "game/session/GameModel.h"
 #include "game/session/GameUpgradeShop.h"
 
 namespace Game::Scripts::GameWindows {
 
+using GeneralTools::Model::Models;
 using GeneralTools::UI::GameUI;
+
+namespace {
+
+// The registered game model's current region and input, as the level-up and army windows ask for them.
+class SessionWindowServices final : public IWindowServices {
+public:
+    std::shared_ptr<GameParam> RegionParam(GameParamType type) override {
+        const auto game = Models::Get<GameModel>();
+        return game && game->CurrentData ? game->CurrentData->GetParam(type, true) : nullptr;
+    }
+    void AddResource(GameParamType type, float amount) override {
+        if (const auto game = Models::Get<GameModel>()) {
+            game->AddResource(type, amount);
+        }
+    }
+    void SpendResource(GameParamType type, float amount) override {
+        if (const auto game = Models::Get<GameModel>()) {
+            game->SpendResource(type, amount);
+        }
+    }
+    bool IsEnough(GameParamType type, float amount) override {
+        const auto game = Models::Get<GameModel>();
+        return game && game->IsEnough(type, amount);
+    }
+    void SetInput(bool on) override {
+        if (const auto game = Models::Get<GameModel>()) {
+            if (on) {
+                game->InputOn();
+            } else {
+                game->InputOff();
+            }
+        }
+    }
+};
+
+}  // namespace
 
 Engine::Ref<LoadingWindow> OpenLoading(float progress) {
     Engine::Ref<LoadingWindow> window(GameUI::GetBeforeInit<LoadingWindow>());
@@ -34,6 +77,18 @@ void CloseLoading(const Engine::Ref<LoadingWindow>& window) {
 
 void Init() {
     GameUI::Init();
+    const auto services = std::make_shared<SessionWindowServices>();
+    if (auto* levelUp = GameUI::Get<LevelUpWindow>()) {
+        levelUp->SetServices(services);
+    }
+    if (auto* buttons = GameUI::Get<ButtonsWindow>()) {
+        buttons->SetServices(services);
+    }
+}
+void OnLevelStarted() {
+    if (auto* levelUp = GameUI::Get<LevelUpWindow>()) {
+        levelUp->BindPlayerLevel();
+    }
 }
 
 void InitUpgradeWindows() {

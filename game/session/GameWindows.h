@@ -15,10 +15,13 @@ Engine::Ref<LoadingWindow> OpenLoading(float progress);
 void UpdateLoading(const Engine::Ref<LoadingWindow>& window, float progress);
 void CloseLoading(const Engine::Ref<LoadingWindow>& window);
 
-// Initialises every window of the scene that is not initialised yet.
+// Initialises every window of the scene that is not initialised yet, and gives the level-up and army
+// buttons windows the running game's stock and input.
 void Init();
 // Makes the rows of the character and tool upgrade windows, once per run, when the game starts.
 void InitUpgradeWindows();
+// At every level start (after loading): the level-up window follows the current region's player level.
+void OnLevelStarted();
 // Re-applies every button text in the current language.
 void UpdateLocalization();
 // The per-frame update and late update of the opened UIs that asked for them.

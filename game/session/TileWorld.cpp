@@ -6,6 +6,7 @@
 #include "game/core/save/GameSettings.h"
 #include "game/core/save/TilesSaveData.h"
 #include "game/presentation/fx/SpawnTileFX.h"
+#include "game/session/DayCycle.h"
 #include "game/session/GameData.h"
 #include "game/session/GameModel.h"
 #include "game/session/GameSpendServices.h"
@@ -49,7 +50,8 @@ void TileWorld::GrantExperience(int amount, const glm::vec3& /*from*/) {
 }
 
 bool TileWorld::IsNight() {
-    return false;
+    const auto game = GeneralTools::Model::Models::Get<GameModel>();
+    return game && game->DayCycle && game->DayCycle->CurrentState() == DayTime::Night;
 }
 
 Engine::Color TileWorld::NightColor() {

@@ -13,6 +13,9 @@
 #include "game/core/combat/HealthComponent.h"
 #include "game/core/combat/TargetContainer.h"
 #include "game/units/health/HealthVisualComponent.h"
+#include "game/world/CampfirePointComponent.h"
+#include "game/world/PointDestroyComponent.h"
+#include "game/world/PointRepairComponent.h"
 #include "game/world/ResourceSpendComponent.h"
 #include "game/world/ToolsUpgradePointComponent.h"
 #include "game/world/TowersPointComponent.h"
@@ -54,6 +57,14 @@ bool HasSpendComponent(PointType type) {
         default:
             return false;
     }
+}
+
+// A type's own behaviour, then the damage states and the wood repair every attackable station has.
+std::vector<BasePointModel::ComponentFactory> WithDamageAndRepair(
+    std::vector<BasePointModel::ComponentFactory> own) {
+    own.emplace_back([](BasePointModel& point) { return std::make_shared<PointDestroyComponent>(&point); });
+    own.emplace_back([](BasePointModel& point) { return std::make_shared<PointRepairComponent>(&point); });
+    return own;
 }
 
 }  // namespace
@@ -129,16 +140,24 @@ std::vector<BasePointModel::ComponentFactory> BasePointModel::BehaviourFactories
     switch (type) {
         // ---- Turret and towers behaviour: added here. ----
         case PointType::Turret:
-            return {[](BasePointModel& point) { return std::make_shared<TurretComponent>(&point); }};
+            return WithDamageAndRepair(
+                {[](BasePointModel& point) { return std::make_shared<TurretComponent>(&point); }});
         case PointType::Towers:
             return {[](BasePointModel& point) { return std::make_shared<TowersPointComponent>(&point); }};
-        // ---- Upgrade stations: added here. ----
+        // ---- Upgrade stations, with damage states and repair. ----
         case PointType::UpgradePlayer:
-            return {
-                [](BasePointModel& point) { return std::make_shared<UpgradePlayerPointComponent>(&point); }};
+            return WithDamageAndRepair({[](BasePointModel& point) {
+                return std::make_shared<UpgradePlayerPointComponent>(&point);
+            }});
         case PointType::UpgradeTools:
-            return {
-                [](BasePointModel& point) { return std::make_shared<ToolsUpgradePointComponent>(&point); }};
+            return WithDamageAndRepair(
+                {[](BasePointModel& point) { return std::make_shared<ToolsUpgradePointComponent>(&point); }});
+        // ---- Damage states, repair and the campfire: added here. ----
+        case PointType::BuyMobComponent:
+            return WithDamageAndRepair({});
+        case PointType::Campfire:
+            return WithDamageAndRepair(
+                {[](BasePointModel& point) { return std::make_shared<CampfirePointComponent>(&point); }});
         default:
             return {};
     }
@@ -377,7 +396,11 @@ void BasePointModel::UpdateInteractiveInfo() {
 }
 
 void BasePointModel::SetRepairCost(std::vector<CostData> cost) {
-    _cost = std::make_shared<std::vector<CostData>>(std::move(cost));
+    SetRepairCost(std::make_shared<std::vector<CostData>>(std::move(cost)));
+}
+
+void BasePointModel::SetRepairCost(std::shared_ptr<std::vector<CostData>> cost) {
+    _cost = cost ? std::move(cost) : std::make_shared<std::vector<CostData>>();
     _repairing = _builded;
     if (_spendComponent) {
         _spendComponent->SetCost(_cost);

@@ -77,6 +77,8 @@ public:
     void UpdateInteractiveInfo();
     // The repair cost: paying it in ends the repair, it does not raise the level.
     void SetRepairCost(std::vector<CostData> cost);
+    // The same with a list the caller keeps: what lands on the station lowers the caller's amounts.
+    void SetRepairCost(std::shared_ptr<std::vector<CostData>> cost);
     bool IsRepairing() const { return _repairing; }
     // Activates the whole view (tutorials).
     void TryActivateInteractive();

@@ -25,6 +25,8 @@ public:
     void ShowHealFx(const glm::vec3&) override {}
     void PlaySound(GameSoundType, float, float) override {}
     void LightHaptic() override {}
+    void ShowDayClock(const std::string&) override {}
+    void TurnDayDial(DayTime) override {}
     GeneralTools::Event<>* AllModelsCreated() override { return nullptr; }
 };
 

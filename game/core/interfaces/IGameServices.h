@@ -3,8 +3,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <string>
 
 #include "framework/events/Event.h"
+#include "game/core/enums/DayTime.h"
 #include "game/core/enums/GameParamType.h"
 #include "game/core/enums/GameSoundType.h"
 
@@ -56,6 +58,11 @@ public:
     virtual void ShowHealFx(const glm::vec3& position) = 0;
     virtual void PlaySound(GameSoundType sound, float volume, float pitch) = 0;
     virtual void LightHaptic() = 0;
+
+    // The HUD's day/night clock: the time left in the phase ("mm:ss") and the dial turned to a phase. Without
+    // a HUD the running game logs once and goes on.
+    virtual void ShowDayClock(const std::string& text) = 0;
+    virtual void TurnDayDial(DayTime phase) = 0;
 
     // Raised when every station of a new level has its model; null while there is no game.
     virtual GeneralTools::Event<>* AllModelsCreated() = 0;

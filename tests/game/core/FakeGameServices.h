@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -79,11 +80,15 @@ public:
     void ShowHealFx(const glm::vec3& position) override { Heals.push_back(position); }
     void PlaySound(GameSoundType sound, float, float) override { Sounds.push_back(sound); }
     void LightHaptic() override { ++Haptics; }
+    void ShowDayClock(const std::string& text) override { DayClock = text; }
+    void TurnDayDial(DayTime phase) override { DayDial.push_back(phase); }
     GeneralTools::Event<>* AllModelsCreated() override { return &ModelsCreated; }
 
     Engine::SceneObject* PlayerObject;
     std::unique_ptr<FakePlayer> Player;
     float Money = 0;
+    std::string DayClock;
+    std::vector<DayTime> DayDial;
     std::map<GameParamType, float> Stock;
     std::map<GameParamType, int> Levels;
     std::vector<int> Popups;
