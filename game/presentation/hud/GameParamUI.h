@@ -14,7 +14,9 @@ public:
     GameParamType ParamType() const { return _paramType; }
     void SetParamType(GameParamType type) { _paramType = type; }
 
-    static constexpr auto Fields() { return std::tuple{Engine::Field("_paramType", &GameParamUI::_paramType)}; }
+    static constexpr auto Fields() {
+        return std::tuple{Engine::Field("_paramType", &GameParamUI::_paramType)};
+    }
 
 private:
     GameParamType _paramType = GameParamType::None;

@@ -14,8 +14,8 @@ void TextParamUI::SetParam(std::shared_ptr<GameParam> gameParam) {
     }
     SetParamType(gameParam->Type());
     _gameParam = std::move(gameParam);
-    _hooks.emplace_back(&_gameParam->LevelChanged, _gameParam->LevelChanged.Add([this] { Redraw(); }));
-    _hooks.emplace_back(&_gameParam->UpdatedEvent, _gameParam->UpdatedEvent.Add([this] { Redraw(); }));
+    _hooks.push_back({_gameParam, _gameParam->LevelChanged.Add([this] { Redraw(); }),
+                      _gameParam->UpdatedEvent.Add([this] { Redraw(); })});
     Redraw();
 }
 
@@ -34,9 +34,9 @@ void TextParamUI::SetText(const std::string& text) {
 }
 
 void TextParamUI::Destroy() {
-    // The hooked events belong to _gameParam and to parameters bound before it, which the hooks keep.
-    for (auto& [event, id] : _hooks) {
-        event->Remove(id);
+    for (const Hook& hook : _hooks) {
+        hook.Param->LevelChanged.Remove(hook.Level);
+        hook.Param->UpdatedEvent.Remove(hook.Update);
     }
     _hooks.clear();
 }

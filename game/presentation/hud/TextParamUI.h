@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -38,7 +39,13 @@ private:
     Engine::Ref<Engine::RichText> _text;
     Engine::Ref<Plugins::GeneralTools::Scripts::UI::TextAutoSize> _textAutoSize;
     std::shared_ptr<GameParam> _gameParam;
-    std::vector<std::pair<GeneralTools::Event<>*, GeneralTools::Event<>::Id>> _hooks;
+    // Every binding keeps its parameter until unhooked, so no handler outlives its event.
+    struct Hook {
+        std::shared_ptr<GameParam> Param;
+        GeneralTools::Event<>::Id Level = 0;
+        GeneralTools::Event<>::Id Update = 0;
+    };
+    std::vector<Hook> _hooks;
 };
 
 }  // namespace Game::Scripts
