@@ -7,10 +7,12 @@
 #include "framework/ui/GameUI.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/core/enums/ToolLevelParam.h"
+#include "game/core/sounds/GameSounds.h"
 #include "game/presentation/tutorial/TutorialModel.h"
 #include "game/presentation/views/MapView.h"
 #include "game/session/DayCycle.h"
 #include "game/session/GameCamera.h"
+#include "game/session/GameWindows.h"
 #include "game/session/InputModel.h"
 #include "game/session/MapModel.h"
 #include "game/units/UnitContainer.h"
@@ -219,6 +221,10 @@ void GameModel::RemoveFx() {
 }
 
 void GameModel::OnLoaded() {
+    GameWindows::OpenHud();
+    if (GameSounds* sounds = GameSounds::Instance()) {
+        sounds->PlayMusic(GameSoundType::MainTheme);
+    }
     StartGame();
     CheckTutorial();
 }

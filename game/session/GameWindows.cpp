@@ -1,6 +1,9 @@
 #include "game/session/GameWindows.h"
 
+#include "engine/core/SceneObject.h"
 #include "framework/ui/GameUI.h"
+#include "game/presentation/hud/BaseHud.h"
+#include "game/presentation/hud/HudContainer.h"
 #include "game/presentation/windows/LoadingWindow.h"
 
 namespace Game::Scripts::GameWindows {
@@ -25,6 +28,24 @@ void CloseLoading(const Engine::Ref<LoadingWindow>& window) {
     if (auto* loading = window.Get()) {
         loading->Close();
     }
+}
+
+BaseHud* Hud() {
+    HudContainer* container = GameUI::Get<HudContainer>();
+    return container != nullptr ? container->GetHud(0) : nullptr;
+}
+
+BaseHud* OpenHud() {
+    HudContainer* container = GameUI::Get<HudContainer>();
+    if (container == nullptr) {
+        return nullptr;
+    }
+    container->Owner()->SetActive(true);
+    BaseHud* hud = container->GetHud(0);
+    if (hud != nullptr && !hud->IsOpened()) {
+        hud->Open();
+    }
+    return hud;
 }
 
 void Init() {
