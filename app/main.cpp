@@ -12,6 +12,8 @@
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudio.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -80,6 +82,11 @@ int RunWithGl(const Options& options) {
     auto renderer = Engine::GlRenderer::Create();
     if (!renderer) {
         return 1;
+    }
+    // The window plays through the speakers; headless runs keep the recorder (without an audio output the
+    // window plays silently).
+    if (!options.Headless) {
+        Engine::Audio::Install(Engine::MixerAudio::Open());
     }
     Engine::Input& input = Engine::Input::Current();
     double last = window->Seconds();

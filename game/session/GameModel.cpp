@@ -7,6 +7,7 @@
 #include "framework/ui/GameUI.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/core/enums/ToolLevelParam.h"
+#include "game/core/sounds/GameSounds.h"
 #include "game/presentation/tutorial/TutorialModel.h"
 #include "game/presentation/views/MapView.h"
 #include "game/session/DayCycle.h"
@@ -221,6 +222,10 @@ void GameModel::RemoveFx() {
 }
 
 void GameModel::OnLoaded() {
+    GameWindows::OpenHud();
+    if (GameSounds* sounds = GameSounds::Instance()) {
+        sounds->PlayMusic(GameSoundType::MainTheme);
+    }
     StartGame();
     CheckTutorial();
 }

@@ -6,13 +6,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Haptics.h"
 #include "framework/model/Models.h"
+#include "framework/ui/GameUI.h"
 #include "game/core/interfaces/GameServices.h"
 #include "game/core/interfaces/IInteractablePlayer.h"
 #include "game/core/save/GameSettings.h"
+#include "game/core/sounds/GameSounds.h"
 #include "game/presentation/fx/BulletHitFX.h"
 #include "game/presentation/fx/HealFX.h"
 #include "game/presentation/fx/MuzzleFX.h"
 #include "game/presentation/fx/ToolHitFX.h"
+#include "game/presentation/overlays/PopupValueContainer.h"
 #include "game/presentation/views/UnitView.h"
 #include "game/presentation/views/parts/MiningTool.h"
 #include "game/session/GameData.h"
@@ -79,8 +82,8 @@ private:
 
 // The running game: the stock and the tool levels of the registered game model's current region, the
 // scene containers of the root behaviour, the player's unit and its mining component, and the engine's
-// haptics. The overlays and the sounds answer here once they are part of the game; until then they are
-// skipped. The effects are the game model's pooled ones.
+// haptics; the resource popups of the popup container and the sounds of the scene's GameSounds. The effects
+// are the game model's pooled ones.
 class GameModelServices final : public IGameServices {
 public:
     void AddMoney(float amount) override {
@@ -122,7 +125,11 @@ public:
             game->SetPlayerInSafeArea(inSafeArea);
         }
     }
-    void ShowResourcePopup(GameParamType, int, const glm::vec3&) override {}
+    void ShowResourcePopup(GameParamType resource, int amount, const glm::vec3& position) override {
+        if (auto* popups = GeneralTools::UI::GameUI::Get<PopupValueContainer>()) {
+            popups->ShowResource(resource, amount, position);
+        }
+    }
     void ShowToolHitFx(GameParamType resource, const glm::vec3& position) override {
         if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
             game->ShowFx<ToolHitFX>(position,
@@ -149,7 +156,11 @@ public:
             game->ShowFx<HealFX>(position);
         }
     }
-    void PlaySound(GameSoundType, float, float) override {}
+    void PlaySound(GameSoundType sound, float volume, float pitch) override {
+        if (GameSounds* sounds = GameSounds::Instance()) {
+            sounds->PlaySound(sound, volume, pitch);
+        }
+    }
     void LightHaptic() override {
         if (!GameSettings::Instance().IsVibrationOff()) {
             Engine::Haptics::Current().Pulse(Engine::HapticPulse::Light);

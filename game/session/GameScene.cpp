@@ -34,6 +34,7 @@ void GameScene::Build() {
     Engine::Templates::Instantiate("UI/GameUI", nullptr);
     Engine::Templates::Instantiate("Scene/Environment", nullptr);
     Engine::Templates::Instantiate("Scene/GameCamera", nullptr);
+    Engine::Templates::Instantiate("Scene/GameSounds", nullptr);
 }
 
 }  // namespace Game::Scripts

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "engine/core/SceneObject.h"
 #include "framework/model/Models.h"
 #include "framework/ui/GameUI.h"
 #include "game/core/interfaces/IWindowServices.h"
+#include "game/presentation/hud/BaseHud.h"
+#include "game/presentation/hud/HudContainer.h"
 #include "game/presentation/windows/ButtonsWindow.h"
 #include "game/presentation/windows/LevelUpWindow.h"
 #include "game/presentation/windows/LoadingWindow.h"
@@ -73,6 +76,24 @@ void CloseLoading(const Engine::Ref<LoadingWindow>& window) {
     if (auto* loading = window.Get()) {
         loading->Close();
     }
+}
+
+BaseHud* Hud() {
+    HudContainer* container = GameUI::Get<HudContainer>();
+    return container != nullptr ? container->GetHud(0) : nullptr;
+}
+
+BaseHud* OpenHud() {
+    HudContainer* container = GameUI::Get<HudContainer>();
+    if (container == nullptr) {
+        return nullptr;
+    }
+    container->Owner()->SetActive(true);
+    BaseHud* hud = container->GetHud(0);
+    if (hud != nullptr && !hud->IsOpened()) {
+        hud->Open();
+    }
+    return hud;
 }
 
 void Init() {

@@ -4,6 +4,7 @@
 
 namespace Game::Scripts {
 
+class BaseHud;
 class LoadingWindow;
 
 // The game core's calls into the window registry and the loading window, in one place.
@@ -14,6 +15,11 @@ namespace GameWindows {
 Engine::Ref<LoadingWindow> OpenLoading(float progress);
 void UpdateLoading(const Engine::Ref<LoadingWindow>& window, float progress);
 void CloseLoading(const Engine::Ref<LoadingWindow>& window);
+
+// Activates the HUD container and opens its HUD of id 0 (it stays open); null when the scene has none.
+BaseHud* OpenHud();
+// The HUD of id 0, or null.
+BaseHud* Hud();
 
 // Initialises every window of the scene that is not initialised yet, and gives the level-up and army
 // buttons windows the running game's stock and input.

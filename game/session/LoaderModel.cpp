@@ -11,6 +11,7 @@
 #include "game/core/numbers/MathModel.h"
 #include "game/core/numbers/PrettyPrint.h"
 #include "game/core/save/GameSettings.h"
+#include "game/core/sounds/GameSounds.h"
 #include "game/presentation/ads/AdModel.h"
 #include "game/presentation/analytics/AnalyticsModel.h"
 #include "game/presentation/tutorial/TutorialModel.h"
@@ -63,6 +64,12 @@ void LoaderModel::StartLoading() {
     _progress = _stateWeights.at(LoaderState::Started);
     Run("TemplateRegistry.Init", [] { GeneralTools::Pooling::TemplateRegistry::Init(); });
     Run("GameSettings.Load", [] { GameSettings::Load(); });
+    // Clicks and windows sound from the start, and the sources follow the settings just read.
+    Run("GameSounds.Init", [] {
+        if (GameSounds* sounds = GameSounds::Instance()) {
+            sounds->Init();
+        }
+    });
     Run("OpenLoading", [this] { OpenLoading(); });
     _state = LoaderState::Started;
 }

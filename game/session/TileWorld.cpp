@@ -1,11 +1,14 @@
 #include "game/session/TileWorld.h"
 
 #include "engine/platform/Haptics.h"
+#include "engine/render/Camera.h"
 #include "framework/model/Models.h"
+#include "framework/ui/GameUI.h"
 #include "game/core/balance/GameBalance.h"
 #include "game/core/save/GameSettings.h"
 #include "game/core/save/TilesSaveData.h"
 #include "game/presentation/fx/SpawnTileFX.h"
+#include "game/presentation/overlays/ResourceBubblesContainer.h"
 #include "game/session/DayCycle.h"
 #include "game/session/GameData.h"
 #include "game/session/GameModel.h"
@@ -43,9 +46,16 @@ int TileWorld::ExperiencePerTile() {
     return balance ? balance->ExpPerTile : 0;
 }
 
-void TileWorld::GrantExperience(int amount, const glm::vec3& /*from*/) {
+void TileWorld::GrantExperience(int amount, const glm::vec3& from) {
     if (GameData* region = CurrentRegion()) {
         region->IncreaseExperience(static_cast<float>(amount));
+    }
+    // The experience counts at once; the HUD's level display catches up as the icons land.
+    auto* bubbles = GeneralTools::UI::GameUI::Get<ResourceBubblesContainer>();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (bubbles != nullptr && camera != nullptr) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(from);
+        bubbles->Show(BubbleTypes::Experience, static_cast<float>(amount), glm::vec2(screen));
     }
 }
 
