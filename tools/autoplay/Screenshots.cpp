@@ -1,7 +1,8 @@
-// Plays the first minutes of region 1 with the scripted player in a hidden window and writes three pictures:
-// the start of the game, the map after the first tile the player paid for has opened, and the campfire and
-// turret built with granted stock. The README shows them (docs/screenshot-start.png,
-// docs/screenshot-tile-opened.png, docs/screenshot-stations.png); scripts/screenshots remakes them.
+// Plays the first minutes of region 1 with the scripted player in a hidden window and writes four pictures:
+// the start of the game, the map after the first tile the player paid for has opened, the campfire and
+// turret built with granted stock, and the first tutorial's hint of a saved game that has not finished it.
+// The README shows them (docs/screenshot-start.png, docs/screenshot-tile-opened.png,
+// docs/screenshot-stations.png, docs/screenshot-tutorial.png); scripts/screenshots remakes them.
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -85,7 +86,14 @@ int Run(const std::filesystem::path& folder) {
     if (!Save(*renderer, folder / "screenshot-tile-opened.png")) {
         return 1;
     }
-    return BuildStations(session) && Save(*renderer, folder / "screenshot-stations.png") ? 0 : 1;
+    if (!BuildStations(session) || !Save(*renderer, folder / "screenshot-stations.png")) {
+        return 1;
+    }
+    // A saved game whose first tutorial is not finished shows its hint over the dropped start money.
+    session.TheGame()->Flags.Clear(Game::Scripts::GameFlag::TutorialStep1);
+    session.SaveAndRestart();
+    session.RunSeconds(1.0f);
+    return Save(*renderer, folder / "screenshot-tutorial.png") ? 0 : 1;
 }
 
 }  // namespace
