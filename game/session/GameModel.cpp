@@ -279,6 +279,11 @@ void GameModel::CheckTutorial() {
         if (Flags.Has(STEPS[i])) {
             continue;
         }
+        const auto type = static_cast<TutorialType>(i + 1);
+        // A tutorial this map cannot run is left for later (the tutorial model says why).
+        if (!_tutorialModel || !_tutorialModel->CanStart(type)) {
+            return;
+        }
         // The second tutorial teaches paying in and needs the starting money.
         if (STEPS[i] == GameFlag::TutorialStep2) {
             const float soft = CurrentData->GetParam(GameParamType::Soft, true)->Value();
@@ -286,9 +291,7 @@ void GameModel::CheckTutorial() {
                 AddMoney(static_cast<float>(Balance->StartSoft) - soft);
             }
         }
-        if (_tutorialModel) {
-            _tutorialModel->StartTutorial(i + 1, 0, true);
-        }
+        _tutorialModel->StartTutorial(type, 0, true);
         return;
     }
 }

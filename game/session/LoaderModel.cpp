@@ -15,12 +15,14 @@
 #include "game/presentation/ads/AdModel.h"
 #include "game/presentation/analytics/AnalyticsModel.h"
 #include "game/presentation/tutorial/TutorialModel.h"
+#include "game/session/AdGameServices.h"
 #include "game/session/CoinContainer.h"
 #include "game/session/GameModel.h"
 #include "game/session/GameWindows.h"
 #include "game/session/InputModel.h"
 #include "game/session/MapModel.h"
 #include "game/session/ResourceContainer.h"
+#include "game/session/TutorialGameServices.h"
 #include "game/session/save/GameSave.h"
 #include "game/units/UnitContainer.h"
 #include "game/world/BasePointContainer.h"
@@ -166,9 +168,9 @@ void LoaderModel::CreateModels() {
     Models::Add<GameModel>();
     Models::Add<MapModel>();
     Models::Add<InputModel>();
-    Models::Add<AdModel>();
+    Models::Add(std::make_shared<AdModel>(std::make_shared<AdGameServices>()));
     Models::Add<AnalyticsModel>();
-    Models::Add<TutorialModel>();
+    Models::Add(std::make_shared<TutorialModel>(std::make_shared<TutorialGameServices>()));
     Models::Add<BasePointContainer>();
     Models::Add<InteractableObjectContainer>();
     Models::Add<CoinContainer>();

@@ -7,11 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "framework/events/AppEventsProvider.h"
 #include "game/core/BalanceAccess.h"
 #include "game/core/GameLayers.h"
 #include "game/core/combat/DamageData.h"
 #include "game/core/combat/HealthComponent.h"
 #include "game/core/combat/TargetContainer.h"
+#include "game/core/enums/GameEvents.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "game/world/CampfirePointComponent.h"
 #include "game/world/PointDestroyComponent.h"
@@ -327,6 +329,8 @@ void BasePointModel::OnPurchase() {
         }
     } else {
         BuildPoint();
+        // What a tutorial waiting for a purchase listens to.
+        GeneralTools::AppEventsProvider::TriggerEvent(GameEvents::Build, {});
     }
     if (_level < _config.MaxLevel) {
         _purchaseProgress->Reset();

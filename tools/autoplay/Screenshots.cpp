@@ -1,8 +1,9 @@
 // Plays the first minutes of region 1 with the scripted player in a hidden window and writes four pictures:
 // the start of the game, the map after the first tile the player paid for has opened, the campfire and
-// turret built with granted stock, and the training place's window. The README shows them
-// (docs/screenshot-start.png, docs/screenshot-tile-opened.png, docs/screenshot-stations.png,
-// docs/screenshot-upgrades.png); scripts/screenshots remakes them.
+// turret built with granted stock, the training place's window, and the first tutorial's hint of a saved
+// game that has not finished it. The README shows them (docs/screenshot-start.png,
+// docs/screenshot-tile-opened.png, docs/screenshot-stations.png, docs/screenshot-upgrades.png,
+// docs/screenshot-tutorial.png); scripts/screenshots remakes them.
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -105,7 +106,14 @@ int Run(const std::filesystem::path& folder) {
     if (!BuildStations(session) || !Save(*renderer, folder / "screenshot-stations.png")) {
         return 1;
     }
-    return OpenTrainingPlace(session) && Save(*renderer, folder / "screenshot-upgrades.png") ? 0 : 1;
+    if (!OpenTrainingPlace(session) || !Save(*renderer, folder / "screenshot-upgrades.png")) {
+        return 1;
+    }
+    // A saved game whose first tutorial is not finished shows its hint over the dropped start money.
+    session.TheGame()->Flags.Clear(Game::Scripts::GameFlag::TutorialStep1);
+    session.SaveAndRestart();
+    session.RunSeconds(1.0f);
+    return Save(*renderer, folder / "screenshot-tutorial.png") ? 0 : 1;
 }
 
 }  // namespace

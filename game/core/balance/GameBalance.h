@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     std::vector<AdOffersConfig> AdOffersConfigs;
     float DurationHudOfferTimer = 0;
     float HudOfferDelay = 0;
+    // The install-attribution service's developer key and application id; empty unless configured.
+    std::string AttributionDevKey;
+    std::string AttributionAppId;
     double SpendMoneyDelay = 0;
     std::vector<MathProgression> PlayerProgressions;
     std::vector<PointProgression> PointProgressions;
@@ -99,6 +103,8 @@ public:
                           FRONTIER_FIELD(GameBalance, AdOffersConfigs),
                           FRONTIER_FIELD(GameBalance, DurationHudOfferTimer),
                           FRONTIER_FIELD(GameBalance, HudOfferDelay),
+                          FRONTIER_FIELD(GameBalance, AttributionDevKey),
+                          FRONTIER_FIELD(GameBalance, AttributionAppId),
                           FRONTIER_FIELD(GameBalance, SpendMoneyDelay),
                           FRONTIER_FIELD(GameBalance, PlayerProgressions),
                           FRONTIER_FIELD(GameBalance, PointProgressions),
