@@ -22,11 +22,14 @@
 #include "game/presentation/views/BulletView.h"
 #include "game/presentation/views/CollisionListener.h"
 #include "game/presentation/views/parts/HealthVisualComponentView.h"
+#include "game/presentation/views/parts/UnitStorageComponentView.h"
 #include "game/units/health/HealthRegenerationComponent.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "game/units/player/GroupComponent.h"
 #include "game/units/player/PlayerComponent.h"
 #include "game/units/player/UnitMiningComponent.h"
+#include "game/units/restaurant/CollectComponent.h"
+#include "game/units/restaurant/StorageComponent.h"
 
 namespace Game::Scripts {
 
@@ -62,6 +65,19 @@ bool IsShooter(UnitType type) {
 
 bool HasContactHandlers(UnitType type) {
     return type != UnitType::AICustomer && type != UnitType::Waiter;
+}
+
+// The carried stack and its exchange with stations, for a unit whose view carries the stack part.
+void AddCarryComponents(UnitModel& unit) {
+    UnitView* view = unit.View();
+    auto* part = view != nullptr ? dynamic_cast<UnitStorageComponentView*>(
+                                       view->FindViewComponent(UnitComponentType::StorageComponent))
+                                 : nullptr;
+    if (part == nullptr) {
+        return;
+    }
+    auto storage = unit.AddComponent<StorageComponent>(std::make_shared<StorageComponent>(&unit, part));
+    unit.AddComponent<CollectComponent>(std::make_shared<CollectComponent>(&unit, storage.get()));
 }
 
 RegenerationArea* AreaOf(const Engine::Collider& collider) {
@@ -135,9 +151,13 @@ UnitModel& UnitModel::StartUnit() {
 
 void UnitModel::CreateComponents() {
     // The order of creation is the order in which the unit's update runs them. Health comes first for
-    // every fighting kind; customers and waiters get nothing.
+    // every fighting kind; customers and waiters get only their restaurant parts.
     if (!HasContactHandlers(_type)) {
+        CreateRestaurantComponents();
         return;
+    }
+    if (IsPlayer()) {
+        AddCarryComponents(*this);
     }
     CreateHealthGroup();
     if (IsPlayer()) {
@@ -150,6 +170,12 @@ void UnitModel::CreatePlayerComponents() {
     AddComponent<PlayerComponent>(std::make_shared<PlayerComponent>(this));
     AddComponent<UnitMiningComponent>(std::make_shared<UnitMiningComponent>(this));
     AddComponent<GroupComponent>(std::make_shared<GroupComponent>(this));
+}
+
+void UnitModel::CreateRestaurantComponents() {
+    if (_type == UnitType::Waiter) {
+        AddCarryComponents(*this);
+    }
 }
 
 void UnitModel::CreateHealthGroup() {

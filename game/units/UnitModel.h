@@ -155,6 +155,8 @@ private:
     void CreateComponents();
     void CreateHealthGroup();
     void CreatePlayerComponents();
+    // Customers and waiters: the restaurant's parts.
+    void CreateRestaurantComponents();
     void ChooseTarget();
     void CheckTarget();
     void Shoot();

@@ -35,8 +35,9 @@ public:
     virtual bool IsFull() const = 0;
     // The transform the items are parented to.
     virtual Engine::Transform* ParentTransform() const = 0;
-    // The local position the given item takes next.
-    virtual glm::vec3 NextItemPosition(const ICollectableItem& item) const = 0;
+    // Where the given item goes next: a local position in a character's stack, a world one at a station.
+    // Not const: a station may advance its grid or hand the item a spot.
+    virtual glm::vec3 NextItemPosition(const ICollectableItem& item) = 0;
     virtual void AddItem(ICollectableItem* item) = 0;
     virtual void RemoveItem(ICollectableItem* item) = 0;
 };

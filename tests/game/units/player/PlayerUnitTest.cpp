@@ -17,6 +17,8 @@
 #include "game/session/GameModel.h"
 #include "game/units/health/HealthRegenerationComponent.h"
 #include "game/units/health/HealthVisualComponent.h"
+#include "game/units/restaurant/CollectComponent.h"
+#include "game/units/restaurant/StorageComponent.h"
 #include "tests/game/units/UnitsWorld.h"
 #include "tests/game/units/player/PlayerUnit.h"
 
@@ -51,9 +53,14 @@ TEST_F(PlayerUnitTest, StartingThePlayerGivesItsComponentsInUpdateOrder) {
     player->Init(UnitType::Player, 0);
     player->StartUnit();
 
-    const std::vector<std::type_index> expected{
-        typeid(HealthComponent), typeid(HealthVisualComponent), typeid(HealthRegenerationComponent),
-        typeid(PlayerComponent), typeid(UnitMiningComponent),   typeid(GroupComponent)};
+    const std::vector<std::type_index> expected{typeid(StorageComponent),
+                                                typeid(CollectComponent),
+                                                typeid(HealthComponent),
+                                                typeid(HealthVisualComponent),
+                                                typeid(HealthRegenerationComponent),
+                                                typeid(PlayerComponent),
+                                                typeid(UnitMiningComponent),
+                                                typeid(GroupComponent)};
     EXPECT_EQ(player->ComponentTypes(), expected);
     player->Destroy();
 }
