@@ -5,6 +5,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/UiSystem.h"
+#include "game/presentation/windows/LevelUpWindow.h"
 
 namespace GameSessionSupport {
 
@@ -42,10 +43,22 @@ bool GameSession::Loaded() const {
 
 void GameSession::Frame() {
     Engine::EngineLoop::Frame(FRAME);
+    if (ClaimLevelUps) {
+        ClaimRevealedRewards();
+    }
     if (OnFrame) {
         OnFrame();
     }
     _seconds += FRAME;
+}
+
+void GameSession::ClaimRevealedRewards() {
+    for (Game::Scripts::LevelUpWindow* window :
+         GeneralTools::UI::GameUI::GetAll<Game::Scripts::LevelUpWindow>()) {
+        if (window->IsOpened() && !window->Revealing()) {
+            window->OnClaimRewardButtonClicked();
+        }
+    }
 }
 
 void GameSession::RunSeconds(float seconds) {
