@@ -9,6 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/presentation/views/points/ToolsUpgradePointView.h"
 #include "game/presentation/views/points/UpgradePlayerPointView.h"
+#include "game/presentation/windows/LevelUpWindow.h"
 
 namespace GameSessionSupport {
 
@@ -46,10 +47,22 @@ bool GameSession::Loaded() const {
 
 void GameSession::Frame() {
     Engine::EngineLoop::Frame(FRAME);
+    if (ClaimLevelUps) {
+        ClaimRevealedRewards();
+    }
     if (OnFrame) {
         OnFrame();
     }
     _seconds += FRAME;
+}
+
+void GameSession::ClaimRevealedRewards() {
+    for (Game::Scripts::LevelUpWindow* window :
+         GeneralTools::UI::GameUI::GetAll<Game::Scripts::LevelUpWindow>()) {
+        if (window->IsOpened() && !window->Revealing()) {
+            window->OnClaimRewardButtonClicked();
+        }
+    }
 }
 
 void GameSession::RunSeconds(float seconds) {

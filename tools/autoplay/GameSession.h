@@ -79,6 +79,9 @@ public:
     void Frame();
     // Runs after every frame (the benchmark draws there).
     std::function<void()> OnFrame;
+    // After every frame the player claims the rewards of a level-up window that has shown them all, as a
+    // player presses its button; a test of the window itself turns this off.
+    bool ClaimLevelUps = true;
     void RunSeconds(float seconds);
     // Runs frames until done() holds or the time is up; returns the seconds it took.
     float RunUntil(const std::function<bool()>& done, float limit);
@@ -160,6 +163,8 @@ private:
     // data). Everything else a new start finds fresh comes from EngineLoop::Reset, whose hooks reset every
     // registry of the engine, the framework and the game.
     static void UseFinishedAssets();
+
+    static void ClaimRevealedRewards();
 
     std::shared_ptr<Engine::PreferencesMemory> _store;
     float _seconds = 0.0f;

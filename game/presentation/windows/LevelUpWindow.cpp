@@ -76,6 +76,7 @@ void LevelUpWindow::OpenRewards() {
     Open();
     _revealedReward = _levelUpReward;
     _revealCancel = Engine::CancelSource{};
+    _revealing = true;
     Engine::Routines::Start(Reveal(_revealedReward->Rewards), _revealCancel.Token());
 }
 

@@ -22,6 +22,8 @@ using GeneralTools::UI::GameUI;
 
 class LevelUpWindowTest : public testing::Test, public GameSession {
 protected:
+    LevelUpWindowTest() { ClaimLevelUps = false; }
+
     static LevelUpWindow& Window() {
         auto* window = GameUI::Get<LevelUpWindow>();
         EXPECT_NE(window, nullptr);
@@ -118,6 +120,22 @@ TEST_F(LevelUpWindowTest, AClosedRevealPaysTheWholeRecordOnce) {
     for (size_t i = 0; i < reward.Rewards.size(); ++i) {
         EXPECT_FLOAT_EQ(Stock(reward.Rewards[i].ResourceType), before[i] + reward.Rewards[i].Value);
     }
+}
+
+// The scripted player presses the claim once everything is shown, so a long scripted run goes on playing.
+class ScriptedLevelUpTest : public testing::Test, public GameSession {};
+
+TEST_F(ScriptedLevelUpTest, TheScriptedPlayerClaimsARevealedLevelUp) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    const float soft = Stock(GameParamType::Soft);
+    TheGame()->CurrentData->GetParam(GameParamType::PlayerLevel, true)->IncLevel();
+    auto* window = GameUI::Get<LevelUpWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Revealing());
+    RunUntil([&] { return !window->IsOpened() && !window->Revealing(); }, 10.0f);
+    EXPECT_FALSE(window->IsOpened());
+    EXPECT_GT(Stock(GameParamType::Soft), soft);
 }
 
 }  // namespace
