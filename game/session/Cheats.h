@@ -1,12 +1,12 @@
-// Holds only what the frame loop needs of the developer keys so far: the per-frame poll.
+// Holds only the developer key that skips to the next level; the other keys come later.
 #pragma once
 
 namespace Game::Scripts {
 
-// The developer keys, polled once per frame after loading.
+// The developer keys, polled once per frame after loading: N, when released, loads the next level.
 class Cheats {
 public:
-    static void Update() {}
+    static void Update();
 };
 
 }  // namespace Game::Scripts

@@ -1,4 +1,4 @@
-// Holds only what the game model's frame needs of the day/night cycle so far: it is made and updated.
+// Holds only what the game model needs of the day/night cycle so far: it is made, updated and reset.
 #pragma once
 
 namespace Game::Scripts {
@@ -8,6 +8,8 @@ class DayCycle {
 public:
     // deltaTime: seconds of scaled time.
     void Update(float /*deltaTime*/) {}
+    // Back to the first day; a level change calls it.
+    void Reset() {}
 };
 
 }  // namespace Game::Scripts

@@ -27,6 +27,12 @@ void CloseLoading(const Engine::Ref<LoadingWindow>& window) {
     }
 }
 
+void EmulateLoading(float seconds) {
+    if (auto* loading = GameUI::Get<LoadingWindow>()) {
+        loading->EmulateLoading(seconds);
+    }
+}
+
 void Init() {
     GameUI::Init();
 }

@@ -14,6 +14,8 @@ namespace GameWindows {
 Engine::Ref<LoadingWindow> OpenLoading(float progress);
 void UpdateLoading(const Engine::Ref<LoadingWindow>& window, float progress);
 void CloseLoading(const Engine::Ref<LoadingWindow>& window);
+// The loading window covers a level change with a simulated load of the given seconds.
+void EmulateLoading(float seconds);
 
 // Initialises every window of the scene that is not initialised yet.
 void Init();

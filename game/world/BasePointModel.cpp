@@ -13,6 +13,7 @@
 #include "game/core/combat/HealthComponent.h"
 #include "game/core/combat/TargetContainer.h"
 #include "game/units/health/HealthVisualComponent.h"
+#include "game/world/NextLevelPointComponent.h"
 #include "game/world/ResourceSpendComponent.h"
 #include "game/world/TowersPointComponent.h"
 #include "game/world/TurretComponent.h"
@@ -130,6 +131,9 @@ std::vector<BasePointModel::ComponentFactory> BasePointModel::BehaviourFactories
             return {[](BasePointModel& point) { return std::make_shared<TurretComponent>(&point); }};
         case PointType::Towers:
             return {[](BasePointModel& point) { return std::make_shared<TowersPointComponent>(&point); }};
+        // ---- Level flag: added here. ----
+        case PointType::NextLevel:
+            return {[](BasePointModel& point) { return std::make_shared<NextLevelPointComponent>(&point); }};
         default:
             return {};
     }
