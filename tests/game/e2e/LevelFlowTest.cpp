@@ -198,8 +198,12 @@ TEST_F(LevelFlowTest, ALevelChangeKeepsThePlayerAndTheStationsAndZeroesTheRegion
         this, GeneralTools::Model::InvokeCallback::FromFunction([&] { respawnedAfterTheChange = true; }),
         3.0f);
 
+    int regionWhenBuilt = 0;
+    const auto built = game->OnLoadNextLevel.Add([&regionWhenBuilt] { regionWhenBuilt = Region(); });
     PressN();
+    game->OnLoadNextLevel.Remove(built);
     ASSERT_EQ(Region(), 2);
+    EXPECT_EQ(regionWhenBuilt, 2) << "raised once the next level stands";
     for (const GameParamType resource : {GameParamType::Wood, GameParamType::Stone, GameParamType::Iron}) {
         EXPECT_EQ(Stock(resource), 0.0f) << Engine::EnumName(resource);
     }
