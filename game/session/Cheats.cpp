@@ -85,6 +85,11 @@ void Cheats::Update() {
     if (KeyUp(KeyCode::Alpha4)) {
         AddResource(GameParamType::Fish);
     }
+    if (KeyUp(KeyCode::N)) {
+        if (const auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+            game->LoadNexLevel();
+        }
+    }
     if (KeyUp(KeyCode::M)) {
         SpawnSoft();
     }

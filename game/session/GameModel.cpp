@@ -1,20 +1,29 @@
 #include "game/session/GameModel.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/FollowCamera.h"
 #include "framework/events/AppEventsProvider.h"
 #include "framework/model/Models.h"
 #include "framework/ui/GameUI.h"
+#include "game/core/combat/TargetContainer.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/core/enums/ToolLevelParam.h"
 #include "game/core/sounds/GameSounds.h"
 #include "game/presentation/tutorial/TutorialModel.h"
 #include "game/presentation/views/MapView.h"
+#include "game/presentation/views/points/NextLevelPointView.h"
+#include "game/session/CoinContainer.h"
 #include "game/session/DayCycle.h"
 #include "game/session/GameCamera.h"
 #include "game/session/GameWindows.h"
 #include "game/session/InputModel.h"
+#include "game/session/MainGame.h"
 #include "game/session/MapModel.h"
+#include "game/session/ResourceContainer.h"
+#include "game/session/save/GameSave.h"
 #include "game/units/UnitContainer.h"
 #include "game/units/UnitModel.h"
 #include "game/units/player/PlayerComponent.h"
@@ -42,6 +51,7 @@ GameModel::GameModel() = default;
 
 GameModel::~GameModel() {
     Flags.ChangedEvent().Remove(_flagHandler);
+    UnhookLevelFlags();
 }
 
 GeneralTools::Model::BaseModel* GameModel::Init() {
@@ -230,6 +240,86 @@ void GameModel::OnLoaded() {
     CheckTutorial();
 }
 
+void GameModel::LoadNexLevel() {
+    AppEventsProvider::TriggerEvent(GameEvents::LevelComplete, {CurrentData->Region(), _fakeLevelId});
+    GameWindows::EmulateLoading(LEVEL_CHANGE_LOADING_SECONDS);
+    // After the last region the last one is played again.
+    if (CurrentData->Region() < Balance->MaxLevel) {
+        CurrentData->IncRegion();
+    }
+    ClearLevel();
+    StartGame();
+    OnLoadNextLevel.Invoke();
+    GameSave::Save();
+}
+
+void GameModel::RestartLevel() {
+    GameWindows::EmulateLoading(LEVEL_CHANGE_LOADING_SECONDS);
+    ClearLevel();
+    StartGame();
+}
+
+void GameModel::ClearLevel() {
+    UnhookLevelFlags();
+    CurrentData->ClearParam();
+    if (DayCycle) {
+        DayCycle->Reset();
+    }
+    // A death's pending return would warp the player back and cost it stock in the next level.
+    _playerContainer->CancelAllInvokes();
+    if (_player) {
+        _player->SetTarget(nullptr);
+    }
+    _customerContainer->DestroyAll();
+    _supportContainer->DestroyAll();
+    // The soldiers bought at the shop come with their container (see docs/architecture.md, stand-ins).
+    if (_map) {
+        _map->Destroy();
+    }
+    if (_basePointContainer) {
+        _basePointContainer->UnbuildingAll();
+    }
+    if (_interactableObjectContainer) {
+        _interactableObjectContainer->DestroyAll();
+    }
+    TargetContainer::Clear();
+    if (const auto coins = Models::Get<CoinContainer>()) {
+        coins->ClearAll();
+    }
+    if (const auto drops = Models::Get<ResourceContainer>()) {
+        drops->ClearAll();
+    }
+    GetParam(GameParamType::MapOpenLevel, true)->SetLevel(0);
+    if (Engine::Transform* flying = MainGame::ResourceContainer()) {
+        for (int i = flying->ChildCount() - 1; i >= 0; --i) {
+            Engine::Scene::Destroy(flying->GetChild(i)->Owner());
+        }
+    }
+}
+
+void GameModel::HookLevelFlags() {
+    if (!_basePointContainer) {
+        return;
+    }
+    for (const auto& point : _basePointContainer->GetPoints(PointType::NextLevel)) {
+        auto* flag = dynamic_cast<NextLevelPointView*>(point->View());
+        if (flag == nullptr) {
+            continue;
+        }
+        const auto id = flag->OnNextLevelRequested.Add([this] { LoadNexLevel(); });
+        _levelFlagHandlers.emplace_back(Engine::Ref<NextLevelPointView>(flag), id);
+    }
+}
+
+void GameModel::UnhookLevelFlags() {
+    for (const auto& [flag, id] : _levelFlagHandlers) {
+        if (NextLevelPointView* view = flag.Get()) {
+            view->OnNextLevelRequested.Remove(id);
+        }
+    }
+    _levelFlagHandlers.clear();
+}
+
 void GameModel::StartGame() {
     Flags.Clear(GameFlag::BlacksmithNPCSpawned);
     Flags.Clear(GameFlag::InstructorNPCSpawned);
@@ -241,6 +331,7 @@ void GameModel::StartGame() {
     if (_basePointContainer && mapView != nullptr) {
         _basePointContainer->InitViews(mapView->BasePointViews(), region);
     }
+    HookLevelFlags();
     OnAllModelsCreated.Invoke();
     if (_map) {
         _map->InitBehaviors();

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -29,6 +31,7 @@ class TutorialModel;
 class BasePointContainer;
 class InteractableObjectContainer;
 class DayCycle;
+class NextLevelPointView;
 
 // The hub of a session, reached through Models::Get<GameModel>(): money and resources, parameters and
 // flags (through the base), the player and the three unit groups, the day/night cycle, play-time
@@ -85,8 +88,16 @@ public:
         return ShowFxUnder<TFx>(UIFxParent(), position, {});
     }
 
-    // Called once when loading has finished: starts the current region's level.
+    // Called once when loading has finished: opens the HUD, starts the music, starts the current region's
+    // level and looks for an unfinished tutorial.
     void OnLoaded();
+    // The level is complete: reported, covered by the loading window, and the next region (the last one
+    // again once the balance's last region is reached) is built, reported and saved.
+    void LoadNexLevel();
+    // The same region is built anew behind the loading window; nothing is reported complete or saved.
+    void RestartLevel();
+    // Seconds of the loading window's simulated load at a level change.
+    static constexpr float LEVEL_CHANGE_LOADING_SECONDS = 1.5f;
 
     // The merge of a loaded snapshot's game model into this live one.
     void CopyFrom(const GameModel& source);
@@ -130,6 +141,12 @@ private:
     void CheckStartedSession();
     void IncPlayTime(float deltaTime);
     void StartGame();
+    // Everything of the level goes: its per-level records and resources, units but the player, the map,
+    // the stations' views and components (their records stay), objects, targets, coins and flying items.
+    void ClearLevel();
+    // The level flags of the map ask for the next level; unhooked when the level is cleared.
+    void HookLevelFlags();
+    void UnhookLevelFlags();
     // The player stands at the map's spawn point, alive and at full health.
     void PlacePlayerAtSpawn();
     void CheckTutorial();
@@ -181,6 +198,7 @@ private:
     int _fakeLevelId = 0;
     bool _pause = false;
     GeneralTools::Event<GameFlag, bool>::Id _flagHandler = 0;
+    std::vector<std::pair<Engine::Ref<NextLevelPointView>, GeneralTools::Event<>::Id>> _levelFlagHandlers;
 };
 
 }  // namespace Game::Scripts

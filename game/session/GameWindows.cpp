@@ -96,6 +96,12 @@ BaseHud* OpenHud() {
     return hud;
 }
 
+void EmulateLoading(float seconds) {
+    if (auto* loading = GameUI::Get<LoadingWindow>()) {
+        loading->EmulateLoading(seconds);
+    }
+}
+
 void Init() {
     GameUI::Init();
     const auto services = std::make_shared<SessionWindowServices>();

@@ -15,6 +15,8 @@ namespace GameWindows {
 Engine::Ref<LoadingWindow> OpenLoading(float progress);
 void UpdateLoading(const Engine::Ref<LoadingWindow>& window, float progress);
 void CloseLoading(const Engine::Ref<LoadingWindow>& window);
+// The loading window covers a level change with a simulated load of the given seconds.
+void EmulateLoading(float seconds);
 
 // Activates the HUD container and opens its HUD of id 0 (it stays open); null when the scene has none.
 BaseHud* OpenHud();

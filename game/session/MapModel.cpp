@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "framework/tools/SceneObjectExtensionMethods.h"
 #include "game/presentation/views/EnemiesGates.h"
+#include "game/session/EnemyBase.h"
 #include "game/session/MainGame.h"
 #include "game/world/TileMap.h"
 
@@ -34,6 +35,9 @@ void MapModel::InitView(int region) {
 }
 
 void MapModel::InitBehaviors() {
+    if (EnemyBase* camp = Camp()) {
+        camp->InitEnemies();
+    }
     _tileMap = std::make_unique<TileMap>(View());
 }
 
@@ -54,7 +58,15 @@ void MapModel::Destroy() {
         _tileMap->Clear();
         _tileMap.reset();
     }
+    if (EnemyBase* camp = Camp()) {
+        camp->Clear();
+    }
     DestroyView();
+}
+
+EnemyBase* MapModel::Camp() const {
+    const MapView* view = View();
+    return view != nullptr ? view->GetComponentInChildren<EnemyBase>() : nullptr;
 }
 
 void MapModel::OpenEnemiesGates() {

@@ -8,6 +8,7 @@
 
 namespace Game::Scripts {
 
+class EnemyBase;
 class TileMap;
 
 // Places the current region's map under the scene root, owns the level's tile map and hosts the delayed
@@ -21,13 +22,15 @@ public:
     // Places a fresh copy of the map template "Maps/loc-{region}" under the scene root. Every call copies
     // the template again; a region without a template places nothing (logged).
     void InitView(int region);
-    // Builds the level's tile map from the placed map.
+    // The level's behaviours on the placed map: the enemy camp brings out its guards, then the tile map is
+    // built. (Restaurant customers come with their tables, which no map of this game carries.)
     void InitBehaviors();
     void OnLoad() {}
     // Without a map nothing runs, the effect returns included; else the tile map, the map view, then the
     // model's components and timed invocations.
     void Update(float deltaTime) override;
-    // The level is cleared: the tile map is cleared and dropped, and the map view cleared and parked.
+    // The level is cleared: the tile map is cleared and dropped, the camp stops listening to its guards,
+    // and the map view is cleared and parked.
     void Destroy();
     // The tile map asks for the enemy gates to open.
     void OpenEnemiesGates();
@@ -35,6 +38,8 @@ public:
     // The placed map's transform, under which effects are shown; null while no map is placed.
     using ModelWithView::ViewTransform;
     TileMap* Tiles() const { return _tileMap.get(); }
+    // The placed map's enemy camp; null while no map is placed or when the map has none.
+    EnemyBase* Camp() const;
 
 private:
     std::unique_ptr<TileMap> _tileMap;

@@ -16,6 +16,7 @@
 #include "game/core/enums/GameEvents.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "game/world/CampfirePointComponent.h"
+#include "game/world/NextLevelPointComponent.h"
 #include "game/world/PointDestroyComponent.h"
 #include "game/world/PointRepairComponent.h"
 #include "game/world/ResourceSpendComponent.h"
@@ -160,6 +161,9 @@ std::vector<BasePointModel::ComponentFactory> BasePointModel::BehaviourFactories
         case PointType::Campfire:
             return WithDamageAndRepair(
                 {[](BasePointModel& point) { return std::make_shared<CampfirePointComponent>(&point); }});
+        // ---- Level flag: added here. ----
+        case PointType::NextLevel:
+            return {[](BasePointModel& point) { return std::make_shared<NextLevelPointComponent>(&point); }};
         default:
             return {};
     }

@@ -154,6 +154,42 @@ Game::Scripts::BasePointModel& GameSession::Station(Game::Scripts::PointType typ
     throw std::runtime_error("no station " + std::string(Engine::EnumName(type)) + "-" + std::to_string(id));
 }
 
+Game::Scripts::EnemyBase& GameSession::Camp() {
+    if (Game::Scripts::EnemyBase* camp = Map()->Camp()) {
+        return *camp;
+    }
+    throw std::runtime_error("the map has no enemy camp");
+}
+
+void GameSession::KillCampGuards(int count) {
+    const auto guards = Camp().Guards();
+    for (int i = 0; i < count && i < static_cast<int>(guards.size()); ++i) {
+        guards[i]->Die();
+    }
+    Frame();
+}
+
+Game::Scripts::BasePointModel& GameSession::Flag() {
+    return Station(Game::Scripts::PointType::NextLevel);
+}
+
+void GameSession::OpenTileAtOnce(int id) {
+    Game::Scripts::TileModel& tile = Tile(id);
+    if (tile.IsClosed()) {
+        tile.Open();
+    }
+}
+
+void GameSession::TouchFlag() {
+    TheGame()->Player()->SetPosition(Flag().View()->Interactive()->GetTransform()->Position());
+    Frame();
+}
+
+void GameSession::StepOffFlag() {
+    TheGame()->Player()->SetPosition(Map()->View()->PlayerSpawnPoint()->Position());
+    Frame();
+}
+
 glm::vec3 GameSession::PurchasePadPosition(Game::Scripts::BasePointModel& station) {
     Game::Scripts::BasePointView* view = station.View();
     if (auto* zone = view->PurchaseZone(); zone != nullptr && zone->Owner()->ActiveInHierarchy()) {

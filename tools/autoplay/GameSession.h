@@ -34,6 +34,7 @@
 #include "game/core/save/PreferencesAccess.h"
 #include "game/presentation/views/BaseInteractableObject.h"
 #include "game/presentation/views/InteractiveView.h"
+#include "game/session/EnemyBase.h"
 #include "game/session/GameModel.h"
 #include "game/session/GameScene.h"
 #include "game/session/LoaderModel.h"
@@ -138,6 +139,19 @@ public:
     // The standing source of that resource nearest to the player; null when none stands.
     static std::shared_ptr<Game::Scripts::InteractableObjectModel> NearestStandingSource(
         Game::Scripts::GameParamType resource);
+
+    // The placed map's enemy camp (fails the run when there is none).
+    static Game::Scripts::EnemyBase& Camp();
+    // The first count guards still standing fall, in scene order, and a frame runs.
+    void KillCampGuards(int count);
+    // The level flag of the current map.
+    static Game::Scripts::BasePointModel& Flag();
+    // Opens a closed tile at once, as a paid one opens: a shortcut to stations far from the start.
+    static void OpenTileAtOnce(int id);
+    // The player is put onto the flag's pad and a frame runs (a touch); StepOffFlag puts it back at the
+    // map's spawn point and runs a frame.
+    void TouchFlag();
+    void StepOffFlag();
 
     // Plays as a steady player would for the given game time: pays the shown tile it can afford, or else
     // works the nearest source of what the cheapest shown tile still lacks, or waits for regrowth.

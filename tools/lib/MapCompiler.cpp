@@ -404,6 +404,7 @@ public:
                 mapFields["_enemiesGates"] = GatesPath(placement.Tile);
             } else if (placement.Kind == "camp") {
                 camp = Object("EnemyBase", WorldOf(placement, 0.0f));
+                AddComponent(camp, "Game::Scripts::EnemyBase", Json::object());
                 camp["children"] = Json::array();
                 _campPlacement = &placement;
             }
@@ -693,14 +694,13 @@ private:
         return gates;
     }
 
+    // A guard is the camp guard's character template, placed relative to the camp.
     Json EmitGuard(const MapPlacementSource& placement, int index) const {
         const auto [x, z] = TileCentre(placement.Tile);
         const auto [campX, campZ] = TileCentre(_campPlacement->Tile);
-        Json guard =
-            Object("Guard-" + std::to_string(index), Vec3(x + placement.Dx - campX - _campPlacement->Dx, 0,
-                                                          z + placement.Dz - campZ - _campPlacement->Dz));
-        AddComponent(guard, "Game::Scripts::MapObjectInfo",
-                     Info("Guard", "EnemyDefender", index, placement.Settings));
+        Json guard{{"template", MapCompiler::GUARD_TEMPLATE}, {"name", "Guard-" + std::to_string(index)}};
+        guard["transform"] = Json{{"position", Vec3(x + placement.Dx - campX - _campPlacement->Dx, 0,
+                                                    z + placement.Dz - campZ - _campPlacement->Dz)}};
         return guard;
     }
 

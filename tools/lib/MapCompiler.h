@@ -69,6 +69,8 @@ public:
     // The template of an object type by name: "Objects/SmallWood".
     static std::string ObjectTemplate(const std::string& type);
     static constexpr const char* OBJECT_TEMPLATES = "Objects";
+    // The character template of the camp's guards.
+    static constexpr const char* GUARD_TEMPLATE = "Units/EnemyDefender";
     static constexpr const char* POINT_TEMPLATES = "Points";
     // The turrets of a towers group take ids from group id x TOWER_ID_BASE on; stand-alone turrets stay
     // below it, so no stand-alone turret shares an id with a group's turret.

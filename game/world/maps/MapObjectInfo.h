@@ -10,7 +10,7 @@
 namespace Game::Scripts {
 
 // What the map source says of a placed object whose own view is not on it: its kind ("InteractableObject",
-// "Station", "Guard"), its type by name ("SmallWood", "Towers", "EnemyDefender"), its id (within its tile
+// "Station"), its type by name ("SmallWood", "Towers"), its id (within its tile
 // for objects, within its type for stations) and the source's name=value settings. The views that take
 // these objects over read it.
 class MapObjectInfo : public GeneralTools::Pooling::BaseBehaviour {

@@ -64,6 +64,8 @@ protected:
 TEST_F(StationsTest, TheCampfireAndTheTurretAreBoughtAndComeBackBuiltAfterARestart) {
     StartGame();
     ASSERT_TRUE(Loaded());
+    // The camp's guards stand within the player's reach of tile 3's trees and would draw its gun.
+    KillCampGuards(static_cast<int>(Camp().Guards().size()));
     BasePointModel& campfire = Station(PointType::Campfire);
     EXPECT_FALSE(StationShown(campfire)) << "a station shows once its tile is open";
     EXPECT_FALSE(campfire.Builded());
