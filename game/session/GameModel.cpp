@@ -1,5 +1,7 @@
 #include "game/session/GameModel.h"
 
+#include <algorithm>
+
 #include "engine/core/Json.h"
 #include "engine/render/FollowCamera.h"
 #include "framework/events/AppEventsProvider.h"
@@ -14,6 +16,7 @@
 #include "game/session/InputModel.h"
 #include "game/session/MapModel.h"
 #include "game/units/UnitContainer.h"
+#include "game/units/UnitGroups.h"
 #include "game/units/UnitModel.h"
 #include "game/units/player/PlayerComponent.h"
 #include "game/world/BasePointContainer.h"
@@ -47,6 +50,8 @@ GeneralTools::Model::BaseModel* GameModel::Init() {
     _playerContainer = std::make_shared<UnitContainer>();
     _customerContainer = std::make_shared<UnitContainer>();
     _supportContainer = std::make_shared<UnitContainer>();
+    _playerContainer->SetRespawnHandler([this] { RespawnPlayer(); });
+    UnitGroups::SetAllies(_supportContainer);
     CreateParam(GameParamType::SessionN, 0);
     CreateParam(GameParamType::MapOpenLevel, 0)->SetLevel(0);
     InitGameData();
@@ -260,6 +265,25 @@ void GameModel::PlacePlayerAtSpawn() {
     // The camera starts on the player instead of gliding there from wherever it stood.
     if (auto* camera = GameCamera::Instance(); camera != nullptr && camera->FollowCamera() != nullptr) {
         camera->FollowCamera()->Snap();
+    }
+}
+
+void GameModel::RespawnPlayer() {
+    PlacePlayerAtSpawn();
+    if (_playerComponent) {
+        _playerComponent->Respawn();
+    }
+    InputOn();
+    DropResourcesOnRespawn();
+}
+
+void GameModel::DropResourcesOnRespawn() {
+    for (const auto& resource : Balance->ResourceConfigs) {
+        const float stock = CurrentData->GetParam(resource.ResourceType, true)->Value();
+        float loss = std::max(Balance->DropResourcesPercent * stock / 100.0f,
+                              static_cast<float>(Balance->MinDropResourcesAmount));
+        loss = std::min(loss, stock);
+        SpendResource(resource.ResourceType, loss);
     }
 }
 

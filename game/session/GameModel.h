@@ -87,6 +87,10 @@ public:
 
     // Called once when loading has finished: starts the current region's level.
     void OnLoaded();
+    // The player comes back after a death: at the map's spawn point, alive at full health, input on, and
+    // a share of every resource of the balance lost (DropResourcesPercent of the stock, at least
+    // MinDropResourcesAmount, at most the stock; not rounded).
+    void RespawnPlayer();
 
     // The merge of a loaded snapshot's game model into this live one.
     void CopyFrom(const GameModel& source);
@@ -132,6 +136,7 @@ private:
     void StartGame();
     // The player stands at the map's spawn point, alive and at full health.
     void PlacePlayerAtSpawn();
+    void DropResourcesOnRespawn();
     void CheckTutorial();
     Engine::Transform* FxParent() const;
     static Engine::Transform* UIFxParent();

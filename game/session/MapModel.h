@@ -37,6 +37,9 @@ public:
     TileMap* Tiles() const { return _tileMap.get(); }
 
 private:
+    // The navigation mesh of the placed map, which enemies walk.
+    static void BuildNavigationMesh(const MapView& view);
+
     std::unique_ptr<TileMap> _tileMap;
 };
 

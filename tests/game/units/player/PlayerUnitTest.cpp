@@ -15,6 +15,7 @@
 #include "game/core/combat/HealthComponent.h"
 #include "game/presentation/views/AnimationEventsSender.h"
 #include "game/session/GameModel.h"
+#include "game/units/combat/AttackComponent.h"
 #include "game/units/health/HealthRegenerationComponent.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "tests/game/units/UnitsWorld.h"
@@ -53,7 +54,8 @@ TEST_F(PlayerUnitTest, StartingThePlayerGivesItsComponentsInUpdateOrder) {
 
     const std::vector<std::type_index> expected{
         typeid(HealthComponent), typeid(HealthVisualComponent), typeid(HealthRegenerationComponent),
-        typeid(PlayerComponent), typeid(UnitMiningComponent),   typeid(GroupComponent)};
+        typeid(PlayerComponent), typeid(UnitMiningComponent),   typeid(AttackComponent),
+        typeid(GroupComponent)};
     EXPECT_EQ(player->ComponentTypes(), expected);
     player->Destroy();
 }
