@@ -43,6 +43,9 @@ public:
     UnitModel* Unit() const { return Model(); }
     bool IsFree() const { return _state == EnemyState::WaitOrder || _state == EnemyState::GoToStart; }
     Engine::NavMeshAgent* Agent() const { return _agent.Get(); }
+    // The side its view part names.
+    SideType GetSideType() const { return _sideType; }
+    Engine::Transform* StartPoint() const { return _startPoint.Get(); }
 
 private:
     void FollowTarget();
