@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
@@ -8,20 +9,26 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "framework/pooling/Pool.h"
 #include "framework/pooling/TemplateRegistry.h"
 #include "game/core/balance/GameBalance.h"
+#include "game/core/combat/HealthComponent.h"
 #include "game/core/combat/TargetContainer.h"
+#include "game/core/enums/TargetType.h"
+#include "game/presentation/views/UnitView.h"
 #include "game/units/CharacterLayers.h"
 #include "game/units/UnitContainer.h"
+#include "game/units/UnitGroups.h"
 
 namespace {
 
 using Game::Scripts::UnitContainer;
 using Game::Scripts::UnitModel;
+using Game::Scripts::UnitView;
 
 constexpr float FRAME = 1.0f / 60.0f;
 
@@ -29,10 +36,26 @@ void ResetWorld() {
     Engine::EngineLoop::Reset();
 }
 
-// One frame of a fight: the player and `count` enemies of the game's own templates and balance (rigid body,
-// capsule, detection sphere, animator, navigation agent, health and its bar) on a 60 x 60 ground. Half of
-// the enemies chase the player, the other half walk between two points; the unit groups update after the
-// engine frame (physics, crowd, animation), as the game model does.
+constexpr int ALLIES = 10;
+// Nobody falls while the frames are timed.
+constexpr int UNBREAKABLE = 1000000000;
+
+// A soldier standing at a point, bound in place as the barracks binds its soldiers.
+std::shared_ptr<UnitModel> StandingAlly(UnitContainer& allies, const glm::vec3& at) {
+    auto ally = allies.SpawnAlly();
+    auto* view = Engine::Templates::Instantiate("Units/Ally", nullptr)->GetComponentInChildren<UnitView>();
+    view->Init();
+    ally->SetView(view);
+    ally->Init(Game::Scripts::UnitType::Ally, 1).StartUnit();
+    ally->SetPosition(at);
+    return ally;
+}
+
+// One frame of a fight: the player, ten allies and `count` enemies of the game's own templates and balance
+// (rigid body, capsule, detection sphere, animator, navigation agent, health and its bar) with their real
+// attack, movement and target-choice components on a 60 x 60 ground. Half of the enemies go for the player
+// (no turret, no ally nearer), the other half for the player within reach or else the nearest ally; the
+// unit groups update after the engine frame (physics, crowd, animation), as the game model does.
 void BM_UnitsFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     ResetWorld();
@@ -44,37 +67,34 @@ void BM_UnitsFrame(benchmark::State& state) {
 
     UnitContainer players;
     UnitContainer enemies;
+    auto allies = std::make_shared<UnitContainer>();
+    Game::Scripts::UnitGroups::SetAllies(allies);
     const auto player = players.SpawnPlayer();
     player->SetPosition({0, 0, 0});
-    std::vector<std::shared_ptr<UnitModel>> units;
+    player->Health()->SetHealthValues(UNBREAKABLE, UNBREAKABLE);
+    for (int i = 0; i < ALLIES; ++i) {
+        const float angle = static_cast<float>(i) * 6.2832f / ALLIES;
+        StandingAlly(*allies, {20.0f * std::cos(angle), 0, 20.0f * std::sin(angle)})
+            ->Health()
+            ->SetHealthValues(UNBREAKABLE, UNBREAKABLE);
+    }
     for (int i = 0; i < count; ++i) {
         auto unit = enemies.SpawnEnemy();
         unit->SetPosition({std::fmod(i * 2.9f, 50.0f) - 25.0f, 0, std::fmod(i * 1.7f, 50.0f) - 25.0f});
-        unit->View()->NavigationAgent()->SetStoppingDistance(2.0f);
-        units.push_back(std::move(unit));
+        unit->Health()->SetHealthValues(UNBREAKABLE, UNBREAKABLE);
+        if (i % 2 == 1) {
+            unit->View()->SetPriorityTarget(Game::Scripts::TargetType::WithoutBuildings);
+        }
     }
     int frame = 0;
     auto step = [&] {
-        for (size_t i = 0; i < units.size(); ++i) {
-            Engine::NavMeshAgent* agent = units[i]->View()->NavigationAgent();
-            if (agent->PathPending()) {
-                continue;
-            }
-            if (i % 2 == 0) {
-                if (frame % 30 == static_cast<int>(i % 30)) {
-                    agent->SetDestination(player->Point()->Position());
-                }
-            } else if (agent->RemainingDistance() < 0.5f) {
-                const float side = (frame / 120) % 2 == 0 ? 1.0f : -1.0f;
-                agent->SetDestination(units[i]->Point()->Position() + glm::vec3(6.0f * side, 0, 0));
-            }
-        }
         // The player circles the middle so that the chasers keep walking.
         const float angle = static_cast<float>(frame) * FRAME * 0.5f;
         player->SetPosition({8.0f * std::cos(angle), 0, 8.0f * std::sin(angle)});
         Engine::EngineLoop::Frame(FRAME);
         players.Update(FRAME);
         enemies.Update(FRAME);
+        allies->Update(FRAME);
         ++frame;
     };
     // Let the crowd spread out and the first paths arrive before timing.
@@ -85,6 +105,7 @@ void BM_UnitsFrame(benchmark::State& state) {
         step();
     }
     enemies.DestroyAll();
+    allies->DestroyAll();
     players.DestroyAll();
     ResetWorld();
 }

@@ -59,12 +59,6 @@ void BaseModel::CancelInvoke(const void* sender, const InvokeCallback& callback)
     }
 }
 
-void BaseModel::CancelAllInvokes() {
-    if (_invokes) {
-        _invokes->clear();
-    }
-}
-
 void BaseModel::StartComponents() {
     for (size_t i = 0; i < Components.size(); ++i) {
         const auto component = Components[i];

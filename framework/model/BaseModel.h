@@ -84,8 +84,6 @@ public:
     void StartInvoke(const void* sender, InvokeCallback callback, float seconds);
     // Removes the earliest invocation scheduled by this very sender with an equal callback.
     void CancelInvoke(const void* sender, const InvokeCallback& callback);
-    // Removes every pending invocation, whoever scheduled it.
-    void CancelAllInvokes();
 
     void StartComponents();
     void InitViews() {}

@@ -1,5 +1,7 @@
 #include "game/session/GameModel.h"
 
+#include <algorithm>
+
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -25,6 +27,7 @@
 #include "game/session/ResourceContainer.h"
 #include "game/session/save/GameSave.h"
 #include "game/units/UnitContainer.h"
+#include "game/units/UnitGroups.h"
 #include "game/units/UnitModel.h"
 #include "game/units/player/PlayerComponent.h"
 #include "game/world/BasePointContainer.h"
@@ -59,6 +62,8 @@ GeneralTools::Model::BaseModel* GameModel::Init() {
     _playerContainer = std::make_shared<UnitContainer>();
     _customerContainer = std::make_shared<UnitContainer>();
     _supportContainer = std::make_shared<UnitContainer>();
+    _playerContainer->SetRespawnHandler([this] { RespawnPlayer(); });
+    UnitGroups::SetAllies(_supportContainer);
     CreateParam(GameParamType::SessionN, 0);
     CreateParam(GameParamType::MapOpenLevel, 0)->SetLevel(0);
     InitGameData();
@@ -265,11 +270,9 @@ void GameModel::ClearLevel() {
     if (DayCycle) {
         DayCycle->Reset();
     }
-    // A death's pending return would warp the player back and cost it stock in the next level.
-    _playerContainer->CancelAllInvokes();
-    if (_player) {
-        _player->SetTarget(nullptr);
-    }
+    // A death's pending return would warp the player back and cost it stock in the next level; the player's
+    // and the allies' targets belong to the level being cleared.
+    _playerContainer->CancelPendingRespawn();
     _customerContainer->DestroyAll();
     _supportContainer->DestroyAll();
     // The soldiers bought at the shop come with their container (see docs/architecture.md, stand-ins).
@@ -359,6 +362,25 @@ void GameModel::PlacePlayerAtSpawn() {
     // The camera starts on the player instead of gliding there from wherever it stood.
     if (auto* camera = GameCamera::Instance(); camera != nullptr && camera->FollowCamera() != nullptr) {
         camera->FollowCamera()->Snap();
+    }
+}
+
+void GameModel::RespawnPlayer() {
+    PlacePlayerAtSpawn();
+    if (_playerComponent) {
+        _playerComponent->Respawn();
+    }
+    InputOn();
+    DropResourcesOnRespawn();
+}
+
+void GameModel::DropResourcesOnRespawn() {
+    for (const auto& resource : Balance->ResourceConfigs) {
+        const float stock = CurrentData->GetParam(resource.ResourceType, true)->Value();
+        float loss = std::max(Balance->DropResourcesPercent * stock / 100.0f,
+                              static_cast<float>(Balance->MinDropResourcesAmount));
+        loss = std::min(loss, stock);
+        SpendResource(resource.ResourceType, loss);
     }
 }
 

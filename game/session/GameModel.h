@@ -98,6 +98,10 @@ public:
     void RestartLevel();
     // Seconds of the loading window's simulated load at a level change.
     static constexpr float LEVEL_CHANGE_LOADING_SECONDS = 1.5f;
+    // The player comes back after a death: at the map's spawn point, alive at full health, input on, and
+    // a share of every resource of the balance lost (DropResourcesPercent of the stock, at least
+    // MinDropResourcesAmount, at most the stock; not rounded).
+    void RespawnPlayer();
 
     // The merge of a loaded snapshot's game model into this live one.
     void CopyFrom(const GameModel& source);
@@ -149,6 +153,7 @@ private:
     void UnhookLevelFlags();
     // The player stands at the map's spawn point, alive and at full health.
     void PlacePlayerAtSpawn();
+    void DropResourcesOnRespawn();
     void CheckTutorial();
     Engine::Transform* FxParent() const;
     static Engine::Transform* UIFxParent();

@@ -4,10 +4,13 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "framework/tools/SceneObjectExtensionMethods.h"
 #include "game/presentation/views/EnemiesGates.h"
 #include "game/session/EnemyBase.h"
 #include "game/session/MainGame.h"
+#include "game/world/BaseTile.h"
 #include "game/world/TileMap.h"
 
 namespace Game::Scripts {
@@ -32,6 +35,21 @@ void MapModel::InitView(int region) {
     SetView(view);
     view->Init(MainGame::Root());
     view->StartMe();
+    BuildNavigationMesh(*view);
+}
+
+void MapModel::BuildNavigationMesh(const MapView& view) {
+    // Enemies walk the whole ground of the region, every tile's slab, open or not.
+    std::vector<Engine::NavBox> ground;
+    for (const BaseTile* tile : view.GetComponentsInChildren<BaseTile>(true)) {
+        if (const Engine::Collider* slab = tile->TileCollider()) {
+            const Engine::ColliderBounds bounds = slab->Bounds();
+            ground.push_back(Engine::NavBox{bounds.Center, bounds.Size, 0.0f});
+        }
+    }
+    if (!ground.empty()) {
+        Engine::NavMesh::Build(ground, {});
+    }
 }
 
 void MapModel::InitBehaviors() {

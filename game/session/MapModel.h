@@ -42,6 +42,9 @@ public:
     EnemyBase* Camp() const;
 
 private:
+    // The navigation mesh of the placed map, which enemies walk.
+    static void BuildNavigationMesh(const MapView& view);
+
     std::unique_ptr<TileMap> _tileMap;
 };
 

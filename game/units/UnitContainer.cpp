@@ -5,6 +5,7 @@
 #include "game/core/combat/DamageData.h"
 #include "game/core/combat/TargetContainer.h"
 #include "game/core/interfaces/GameServices.h"
+#include "game/units/UnitGroups.h"
 
 namespace Game::Scripts {
 
@@ -145,6 +146,34 @@ void UnitContainer::PlayerDie(UnitModel* /*unit*/) {
     // A copy: a station that breaks on the hit leaves the registry's list while it is walked.
     for (const auto& station : TargetContainer::GetTargetsByType(TargetType::Buildings)) {
         station->TakeDamage(DamageData(PLAYER_DEATH_STATION_DAMAGE_PERCENT, true));
+    }
+    _respawnPending = true;
+    StartInvoke(this, InvokeCallback::Bind<&UnitContainer::RespawnDue>(this), RESPAWN_DELAY);
+}
+
+void UnitContainer::RespawnDue() {
+    _respawnPending = false;
+    if (_respawnHandler) {
+        _respawnHandler();
+    }
+}
+
+void UnitContainer::CancelPendingRespawn() {
+    if (_respawnPending) {
+        CancelInvoke(this, InvokeCallback::Bind<&UnitContainer::RespawnDue>(this));
+        _respawnPending = false;
+    }
+    ClearTargets();
+    if (const auto allies = UnitGroups::Allies(); allies && allies.get() != this) {
+        allies->ClearTargets();
+    }
+}
+
+void UnitContainer::ClearTargets() {
+    for (const auto& unit : All) {
+        if (unit) {
+            unit->SetTarget(nullptr);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -52,6 +53,17 @@ public:
     // Takes the loaded list as the group's own (the saved game).
     void CopyFrom(const UnitContainer& source);
 
+    // Seconds after the player's death at which the player group asks for the respawn.
+    static constexpr float RESPAWN_DELAY = 3.0f;
+    // What the player group calls when the respawn falls due (the game model's respawn).
+    void SetRespawnHandler(std::function<void()> handler) { _respawnHandler = std::move(handler); }
+    bool RespawnPending() const { return _respawnPending; }
+    // A level is cleared: the respawn the player's death asked for is dropped, and the player and the
+    // allies forget their targets, so nothing of the old level reaches into the new one.
+    void CancelPendingRespawn();
+    // Every unit of the group forgets its target.
+    void ClearTargets();
+
     static constexpr auto Fields() { return ModelsContainer<UnitModel>::Fields(); }
 
 private:
@@ -60,9 +72,12 @@ private:
     void WatchDeath(UnitModel& unit, void (UnitContainer::*handler)(UnitModel*));
     void Unwatch(UnitModel& unit);
     void PlayerDie(UnitModel* unit);
+    void RespawnDue();
 
     // The group's handler on each unit's UnitDie, removed whenever the unit leaves the group.
     std::unordered_map<const UnitModel*, GeneralTools::Event<UnitModel*>::Id> _deathHooks;
+    std::function<void()> _respawnHandler;
+    bool _respawnPending = false;
 };
 
 }  // namespace Game::Scripts

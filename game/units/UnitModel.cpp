@@ -23,6 +23,9 @@
 #include "game/presentation/views/CollisionListener.h"
 #include "game/presentation/views/parts/HealthVisualComponentView.h"
 #include "game/presentation/views/parts/UnitStorageComponentView.h"
+#include "game/units/combat/AttackComponent.h"
+#include "game/units/combat/TargetChangerComponent.h"
+#include "game/units/enemy/EnemyComponent.h"
 #include "game/units/health/HealthRegenerationComponent.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "game/units/player/GroupComponent.h"
@@ -30,6 +33,7 @@
 #include "game/units/player/UnitMiningComponent.h"
 #include "game/units/restaurant/CollectComponent.h"
 #include "game/units/restaurant/StorageComponent.h"
+#include "game/world/CoinContainerBase.h"
 
 namespace Game::Scripts {
 
@@ -162,6 +166,8 @@ void UnitModel::CreateComponents() {
     CreateHealthGroup();
     if (IsPlayer()) {
         CreatePlayerComponents();
+    } else {
+        CreateFightComponents();
     }
     HookContacts();
 }
@@ -169,6 +175,7 @@ void UnitModel::CreateComponents() {
 void UnitModel::CreatePlayerComponents() {
     AddComponent<PlayerComponent>(std::make_shared<PlayerComponent>(this));
     AddComponent<UnitMiningComponent>(std::make_shared<UnitMiningComponent>(this));
+    _attackComponent = AddComponent<AttackComponent>(std::make_shared<AttackComponent>(this));
     AddComponent<GroupComponent>(std::make_shared<GroupComponent>(this));
 }
 
@@ -176,6 +183,56 @@ void UnitModel::CreateRestaurantComponents() {
     if (_type == UnitType::Waiter) {
         AddCarryComponents(*this);
     }
+}
+
+void UnitModel::CreateFightComponents() {
+    // Enemies and camp guards: attack, movement, target choice; creatures: attack and movement (they get
+    // no target); allies: attack.
+    const bool enemy = _type == UnitType::Enemy || _type == UnitType::EnemyDefender;
+    if (!enemy && _type != UnitType::Neutral && _type != UnitType::Ally) {
+        return;
+    }
+    _attackComponent = AddComponent<AttackComponent>(std::make_shared<AttackComponent>(this));
+    if (_type == UnitType::Ally) {
+        return;
+    }
+    _enemyComponent = AddComponent<EnemyComponent>(std::make_shared<EnemyComponent>(this));
+    if (enemy) {
+        _targetChanger = AddComponent<TargetChangerComponent>(std::make_shared<TargetChangerComponent>(this));
+    }
+}
+
+void UnitModel::SetTarget() {
+    if (IsPlayer()) {
+        if (_attackComponent) {
+            _targetIsNull ? _attackComponent->StopAttack() : _attackComponent->StartAttack();
+        }
+        return;
+    }
+    if (_targetIsNull) {
+        if (_attackComponent) {
+            _attackComponent->StopAttack();
+        }
+        return;
+    }
+    if (_enemyComponent) {
+        if (HoldPosition) {
+            _enemyComponent->SetState(EnemyState::HoldPosition);
+        } else {
+            const auto target = Target();
+            _enemyComponent->SetTarget(target ? target->Point() : nullptr, true);
+        }
+    }
+    if (_attackComponent) {
+        _attackComponent->StartAttack();
+    }
+}
+
+void UnitModel::RemoveTargetChanger() {
+    if (auto changer = RemoveComponent<TargetChangerComponent>()) {
+        changer->End();
+    }
+    _targetChanger.reset();
 }
 
 void UnitModel::CreateHealthGroup() {
@@ -271,6 +328,10 @@ void UnitModel::Update(float deltaTime) {
 void UnitModel::ChooseTarget() {
     if ((_type == UnitType::Player || _type == UnitType::Ally) && _state == UnitState::Idle) {
         _target = TargetContainer::GetNearestTarget(TargetType::Enemy, ViewPosition());
+    } else if (_targetChanger) {
+        // Held for the call: a choice may end in a death that removes the changer.
+        const auto changer = _targetChanger;
+        changer->ChangeTarget();
     }
 }
 
@@ -312,6 +373,9 @@ void UnitModel::Destroy() {
     _healthComponent.reset();
     _healthVisualComponent.reset();
     _regenerationComponent.reset();
+    _attackComponent.reset();
+    _enemyComponent.reset();
+    _targetChanger.reset();
     DestroyView();
 }
 
@@ -503,9 +567,16 @@ int UnitModel::ShotAmount() const {
     return IsPlayer() ? GameServices::Current().ParamLevel(GameParamType::WeaponUpgradeLevel) : 1;
 }
 
-void UnitModel::Die(bool /*withReward*/) {
+void UnitModel::Die(bool withReward) {
+    // A further hit on a dead body changes nothing: no second death, reward or respawn.
+    if (_state == UnitState::Dead) {
+        return;
+    }
     UnhookContacts();
     _state = UnitState::Dead;
+    if (withReward && (_type == UnitType::Enemy || _type == UnitType::EnemyDefender)) {
+        DropReward();
+    }
     if (_healthVisualComponent) {
         _healthVisualComponent->Hide();
     }
@@ -519,9 +590,28 @@ void UnitModel::Die(bool /*withReward*/) {
     UnitDie.Invoke(this);
 }
 
+void UnitModel::DropReward() {
+    const UnitView* view = View();
+    if (view == nullptr) {
+        return;
+    }
+    // The first registered coin container is the one of the coins lying in the world.
+    if (const auto coins = GeneralTools::Model::Models::Get<CoinContainerBase>()) {
+        coins->SpawnCoins(1, view->GetTransform()->Position(), false);
+    }
+}
+
 void UnitModel::Respawn() {
     if (UnitView* view = View()) {
         view->SetLayerWeight(CARRY_LAYER, 1.0f);
+    }
+    // Death unhooked the detection sphere; a unit that is alive (a level start) is still hooked and is not
+    // hooked a second time.
+    if (!_hookedListener && HasContactHandlers(_type)) {
+        HookContacts();
+    }
+    if (_regenerationComponent) {
+        _regenerationComponent->ClearRegenerationAreas();
     }
     SetState(UnitState::Idle);
     if (_healthComponent) {

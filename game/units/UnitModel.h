@@ -28,8 +28,11 @@ class Transform;
 
 namespace Game::Scripts {
 
+class AttackComponent;
+class EnemyComponent;
 class GameBalance;
 class HealthComponent;
+class TargetChangerComponent;
 class HealthRegenerationComponent;
 class HealthVisualComponent;
 
@@ -56,6 +59,11 @@ public:
     // Current target; null when there is none or it is gone.
     std::shared_ptr<IAttackTarget> Target() const { return _target.lock(); }
     void SetTarget(const std::shared_ptr<IAttackTarget>& target) { _target = target; }
+    // Acts on the target just chosen: other kinds than the player follow it (camp guards hold their
+    // position) and attack it; a unit whose target was none at the start of this update stops attacking.
+    void SetTarget();
+    // From now on the unit's target is set from outside.
+    void RemoveTargetChanger();
     // Whether the target was none at the start of the last update.
     bool TargetIsNull() const { return _targetIsNull; }
     // Whether the target was alive and within attack range at the last update.
@@ -106,6 +114,9 @@ public:
     HealthComponent* Health() const { return _healthComponent.get(); }
     HealthVisualComponent* HealthVisual() const { return _healthVisualComponent.get(); }
     HealthRegenerationComponent* Regeneration() const { return _regenerationComponent.get(); }
+    AttackComponent* GetAttackComponent() const { return _attackComponent.get(); }
+    EnemyComponent* GetEnemyComponent() const { return _enemyComponent.get(); }
+    TargetChangerComponent* GetTargetChanger() const { return _targetChanger.get(); }
 
     // Facing, placement and animation.
     void SetRotate(const glm::quat& rotation);
@@ -127,9 +138,12 @@ public:
 
     void ExecuteEvent(AnimationEventType eventType) override;
 
-    // Death and return.
+    // Death and return. A unit that is already dead does not die again. An enemy or camp guard killed
+    // with the reward drops a coin where it fell.
     void Die() { Die(true); }
     void Die(bool withReward);
+    // Back to life (Idle, full health); the player's detection sphere is hooked again if death unhooked it,
+    // and the regeneration areas it stood in are forgotten.
     void Respawn();
 
     // IAttackTarget
@@ -157,6 +171,8 @@ private:
     void CreatePlayerComponents();
     // Customers and waiters: the restaurant's parts.
     void CreateRestaurantComponents();
+    void CreateFightComponents();
+    void DropReward();
     void ChooseTarget();
     void CheckTarget();
     void Shoot();
@@ -180,6 +196,9 @@ private:
     std::shared_ptr<HealthRegenerationComponent> _regenerationComponent;
     std::shared_ptr<HealthComponent> _healthComponent;
     std::shared_ptr<HealthVisualComponent> _healthVisualComponent;
+    std::shared_ptr<AttackComponent> _attackComponent;
+    std::shared_ptr<EnemyComponent> _enemyComponent;
+    std::shared_ptr<TargetChangerComponent> _targetChanger;
     TargetType _targetType = TargetType::None;
     UnitConfig _unitConfig;
     std::weak_ptr<IAttackTarget> _target;

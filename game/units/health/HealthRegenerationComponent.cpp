@@ -39,6 +39,11 @@ void HealthRegenerationComponent::RemoveRegenerationArea(RegenerationArea* area)
     CheckRegeneration();
 }
 
+void HealthRegenerationComponent::ClearRegenerationAreas() {
+    _regenerationAreas.clear();
+    CheckRegeneration();
+}
+
 void HealthRegenerationComponent::StartRegeneration(float regenerationK) {
     _regenerationIsActive = true;
     _regenerationK = regenerationK;

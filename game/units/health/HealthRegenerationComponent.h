@@ -28,6 +28,8 @@ public:
     void AddRegenerationArea(RegenerationArea* area);
     void RemoveRegenerationArea(RegenerationArea* area);
     void StartRegeneration(float regenerationK);
+    // Forgets every area: a player brought back elsewhere stands in none until one reports it again.
+    void ClearRegenerationAreas();
 
     bool IsActive() const { return _regenerationIsActive; }
     float RegenerationK() const { return _regenerationK; }

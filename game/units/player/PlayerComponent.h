@@ -22,6 +22,8 @@ public:
     // While walking, turns the character to its walking direction.
     void Update(float deltaTime) override;
     const UnitMovement& Movement() const { return _movement; }
+    // The player is back after a death: collecting is no longer blocked.
+    void Respawn() { _blockCollect = false; }
 
 private:
     // One frame of the unit's movement: the body's velocity and the walking speed of the animation.
@@ -30,6 +32,7 @@ private:
     void RotateUnit();
 
     UnitMovement _movement;
+    bool _blockCollect = false;
 };
 
 }  // namespace Game::Scripts

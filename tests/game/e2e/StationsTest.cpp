@@ -94,11 +94,12 @@ TEST_F(StationsTest, TheCampfireAndTheTurretAreBoughtAndComeBackBuiltAfterAResta
     // again 5 s after its shot.
     const auto enemy = TheGame()->CustomerContainer()->SpawnEnemy();
     ASSERT_TRUE(enemy);
-    // Where the player stood before stepping onto the pad: walkable ground within the turret's range.
+    // Walkable ground beside the turret, well within its range.
     const glm::vec3 turretAt = turret.Point()->Position();
-    const glm::vec3 spot = Player();
-    ASSERT_LT(glm::distance(spot, turretAt), 6.0f);
+    const glm::vec3 spot = turretAt + glm::vec3(0, 0, 3);
     enemy->SetPosition(spot);
+    // It chooses no target and stands where it was put.
+    enemy->RemoveTargetChanger();
     RunUntil([&] { return !enemy->Alive(); }, 30.0f);
     EXPECT_FALSE(enemy->Alive()) << "the turret kills an enemy standing in its range";
     RunSeconds(5.5f);

@@ -55,6 +55,9 @@ TEST_F(TurretShootsTest, ABoughtTurretTurnsToAnEnemyInRangeAndShootsItDead) {
     auto enemy = TheGame()->CustomerContainer()->SpawnEnemy();
     ASSERT_TRUE(enemy);
     enemy->SetPosition(at);
+    // Only the turret fires here: the enemy chooses no target and stands, the player holds its fire.
+    enemy->RemoveTargetChanger();
+    TheGame()->Player()->GetParam(GameParamType::AttackRange)->SetValue(0.0f);
     const float reload = turret.GetParam(GameParamType::RateOfFire)->Value();
     RunUntil([&] { return ShownFlashes() > 0; }, 5.0f);
     ASSERT_EQ(ShownFlashes(), 1) << "turned to the enemy and fired";

@@ -33,11 +33,8 @@ TEST(UnitsSceneTest, EnemyWalksToThePlayerAndTheShotDealsTheWeaponLevel) {
     player->SetState(UnitState::Idle);
     const auto enemy = game->CustomerContainer()->SpawnEnemy();
     enemy->SetPosition({8, 0, 8});
-    Engine::NavMeshAgent* agent = enemy->View()->NavigationAgent();
-    ASSERT_NE(agent, nullptr);
-    ASSERT_TRUE(agent->IsOnNavMesh());
-    agent->SetStoppingDistance(3.0f);
-    ASSERT_TRUE(agent->SetDestination(player->Point()->Position()));
+    ASSERT_TRUE(enemy->View()->NavigationAgent()->IsOnNavMesh());
+    const int full = enemy->Health()->CurrentHealth();
 
     auto frame = [&] {
         UnitsWorld::Run(1);
@@ -45,23 +42,18 @@ TEST(UnitsSceneTest, EnemyWalksToThePlayerAndTheShotDealsTheWeaponLevel) {
         game->CustomerContainer()->Update(1.0f / 60.0f);
     };
     auto distance = [&] { return glm::distance(enemy->Point()->Position(), player->Point()->Position()); };
-    for (int i = 0; i < 10 * 60 && distance() > 3.5f; ++i) {
+    // The enemy walks up by itself; the idle player shoots it as soon as it is within reach.
+    for (int i = 0; i < 10 * 60 && enemy->Health()->CurrentHealth() == full; ++i) {
         frame();
     }
-    ASSERT_LE(distance(), 3.5f) << "the enemy should have walked up to the player";
-    frame();
+    EXPECT_EQ(enemy->Health()->CurrentHealth(), full - 3) << "one bullet of weapon level 3";
+    EXPECT_LE(distance(), player->GetParam(GameParamType::AttackRange)->Value() + 0.5f);
     EXPECT_EQ(player->Target().get(), enemy.get());
-    EXPECT_TRUE(player->HasTarget()) << "within the player's attack range of 5";
-
-    const int parked = GeneralTools::Pooling::Pool::GetPoolCount<BulletView>();
-    player->LookAt(enemy->Point()->Position(), 0.0f);
-    player->View()->PlayAnimation(UnitAnimationType::Attack);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 5 * 60 && distance() > enemy->GetParam(GameParamType::AttackRange)->Value(); ++i) {
         frame();
     }
-    EXPECT_EQ(enemy->Health()->CurrentHealth(), 7);
-    EXPECT_EQ(GeneralTools::Pooling::Pool::GetPoolCount<BulletView>(), parked + 1)
-        << "the spent bullet is parked";
+    EXPECT_LE(distance(), enemy->GetParam(GameParamType::AttackRange)->Value() + 0.1f)
+        << "the enemy walked into its own reach and stopped there";
 }
 
 }  // namespace

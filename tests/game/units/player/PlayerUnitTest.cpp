@@ -15,6 +15,7 @@
 #include "game/core/combat/HealthComponent.h"
 #include "game/presentation/views/AnimationEventsSender.h"
 #include "game/session/GameModel.h"
+#include "game/units/combat/AttackComponent.h"
 #include "game/units/health/HealthRegenerationComponent.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "game/units/restaurant/CollectComponent.h"
@@ -60,6 +61,7 @@ TEST_F(PlayerUnitTest, StartingThePlayerGivesItsComponentsInUpdateOrder) {
                                                 typeid(HealthRegenerationComponent),
                                                 typeid(PlayerComponent),
                                                 typeid(UnitMiningComponent),
+                                                typeid(AttackComponent),
                                                 typeid(GroupComponent)};
     EXPECT_EQ(player->ComponentTypes(), expected);
     player->Destroy();
