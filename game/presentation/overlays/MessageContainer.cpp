@@ -16,10 +16,7 @@ void MessageContainer::Init() {
 }
 
 void MessageContainer::OnDestroy() {
-    for (MessageUI* message : _messages) {
-        message->Stop();
-        message->OnEventCompleted = nullptr;
-    }
+    // The items in flight are children of this container and go with it; their tweens are tied to them.
     _messages.clear();
     BaseWindow::OnDestroy();
 }

@@ -22,10 +22,7 @@ void ResourceBubblesContainer::Init() {
 }
 
 void ResourceBubblesContainer::OnDestroy() {
-    for (ResourceBubbleUI* bubble : _bubbles) {
-        bubble->Stop();
-        bubble->OnEventCompleted = nullptr;
-    }
+    // The items in flight are children of this container and go with it; their tweens are tied to them.
     _bubbles.clear();
     BaseWindow::OnDestroy();
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClips.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerAudio.h"
 
 namespace Engine {
 namespace {
@@ -86,6 +87,25 @@ TEST(AudioClipsTest, TheFinishedSoundsAreFoundByNameAndAMissingOneIsNull) {
     EXPECT_EQ(AudioClips::Get("ButtonClick"), click);
     EXPECT_EQ(AudioClips::Get("NoSuchSound"), nullptr);
     EXPECT_EQ(AudioClips::Get("../GameBalance"), nullptr);
+}
+
+// The speakers' device through SDL_mixer, on the dummy audio driver of the test run: it opens, takes
+// one-shots at any pitch and a looping track, and closes.
+TEST(MixerAudioTest, TheMixerOpensPlaysAndCloses) {
+    auto mixer = MixerAudio::Open();
+    ASSERT_NE(mixer, nullptr);
+    const auto click = AudioClips::Get("ButtonClick");
+    const auto theme = AudioClips::Get("MainTheme");
+    ASSERT_NE(click, nullptr);
+    ASSERT_NE(theme, nullptr);
+    for (const float pitch : {1.0f, 1.25f, 0.5f}) {
+        mixer->PlayOneShot(*click, 0.8f, pitch);
+    }
+    mixer->PlayMusic(*theme, true);
+    mixer->SetMusicMuted(true);
+    mixer->StopMusic();
+    mixer.reset();
+    EXPECT_NE(MixerAudio::Open(), nullptr);
 }
 
 }  // namespace
