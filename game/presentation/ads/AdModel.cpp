@@ -17,7 +17,11 @@ using GeneralTools::AppEventsProvider;
 
 AdModel::AdModel(std::shared_ptr<IAdGame> game) : _game(std::move(game)) {}
 
-AdModel::~AdModel() = default;
+AdModel::~AdModel() {
+    for (const auto& offer : _hudOffers) {
+        offer->Detach();
+    }
+}
 
 bool AdModel::Enabled() const {
     return CurrentBalance().Ad;

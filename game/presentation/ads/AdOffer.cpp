@@ -20,10 +20,18 @@ float UsingSeconds(AdPlacement placement) {
 
 }  // namespace
 
-AdOffer::AdOffer(AdPlacement placement, AdModel& ad) : _placement(placement), _ad(ad) {}
+AdOffer::AdOffer(AdPlacement placement, AdModel& ad) : _placement(placement), _ad(&ad) {}
 
 AdOffer::~AdOffer() {
-    _ad.AdEvent.Remove(_adHandler);
+    Detach();
+}
+
+void AdOffer::Detach() {
+    if (_ad != nullptr) {
+        _ad->AdEvent.Remove(_adHandler);
+    }
+    _adHandler = 0;
+    _ad = nullptr;
 }
 
 AdOffer& AdOffer::Init() {
@@ -50,7 +58,7 @@ void AdOffer::Update(float deltaTime) {
 
 void AdOffer::Play() {
     _state = OfferState::Showing;
-    IAdGame* game = _ad.Game();
+    IAdGame* game = _ad != nullptr ? _ad->Game() : nullptr;
     AdHudOffer* panel =
         GeneralTools::Pooling::Pool::Pop<AdHudOffer>(game != nullptr ? game->HudOffersContainer() : nullptr);
     _adHudOffer = panel;
@@ -72,20 +80,24 @@ void AdOffer::OnCompletedDuration() {
     _duration->Pause();
     HidePanel(true);
     _state = OfferState::Pause;
-    _ad.PlayAd();
+    if (_ad != nullptr) {
+        _ad->PlayAd();
+    }
 }
 
 void AdOffer::OnPressedButton() {
-    if (_requestPending) {
+    if (_requestPending || _ad == nullptr) {
         return;
     }
     _requestPending = true;
-    _adHandler = _ad.AdEvent.Add([this](bool success) { OnAdFinished(success); });
-    _ad.ShowAd(_placement, AdVideoType::Reward);
+    _adHandler = _ad->AdEvent.Add([this](bool success) { OnAdFinished(success); });
+    _ad->ShowAd(_placement, AdVideoType::Reward);
 }
 
 void AdOffer::OnAdFinished(bool success) {
-    _ad.AdEvent.Remove(_adHandler);
+    if (_ad != nullptr) {
+        _ad->AdEvent.Remove(_adHandler);
+    }
     _adHandler = 0;
     _requestPending = false;
     if (!success) {
@@ -99,7 +111,7 @@ void AdOffer::OnAdFinished(bool success) {
 void AdOffer::Opened() {
     _state = OfferState::Opening;
     if (_placement == AdPlacement::SumSoft) {
-        if (IAdGame* game = _ad.Game()) {
+        if (IAdGame* game = _ad != nullptr ? _ad->Game() : nullptr) {
             game->PayOffer(CurrentBalance().SoftForAd);
         }
     }
@@ -122,7 +134,9 @@ void AdOffer::EndUsing() {
     _using->Pause();
     _state = OfferState::Pause;
     HidePanel(true);
-    _ad.PlayAd();
+    if (_ad != nullptr) {
+        _ad->PlayAd();
+    }
 }
 
 void AdOffer::HidePanel(bool back) {

@@ -33,6 +33,8 @@ public:
     void Opened();
     // The panel's button.
     void OnPressedButton();
+    // The model is going: the offer forgets it and asks nothing more.
+    void Detach();
 
     OfferState State() const { return _state; }
     AdPlacement Placement() const { return _placement; }
@@ -51,7 +53,8 @@ private:
 
     OfferState _state = OfferState::Pause;
     AdPlacement _placement;
-    AdModel& _ad;
+    // Cleared by Detach when the model goes first (a caller may keep the offer longer).
+    AdModel* _ad;
     Engine::Ref<AdHudOffer> _adHudOffer;
     std::unique_ptr<GameProgress> _duration;
     std::unique_ptr<GameProgress> _using;

@@ -2,6 +2,7 @@
 
 #include "game/core/BalanceAccess.h"
 #include "game/core/balance/GameBalance.h"
+#include "game/core/enums/GameEvents.h"
 #include "game/presentation/analytics/AppAnalyticsWrapper.h"
 #include "game/presentation/analytics/AttributionAnalyticsWrapper.h"
 #include "game/presentation/analytics/DesktopAnalyticsServices.h"
@@ -38,6 +39,13 @@ void AnalyticsModel::OnAction(const GeneralTools::AppEvent& eventType,
     for (const auto& wrapper : _analyticsWrappers) {
         wrapper->CustomEventProcess(eventType, parameters);
     }
+}
+
+std::string AnalyticsModel::GetEventName(const GeneralTools::AppEvent& eventType) {
+    if (const auto event = eventType.As<GameEvents>()) {
+        return std::string(Engine::EnumName(*event));
+    }
+    return std::to_string(eventType.Value());
 }
 
 void AnalyticsModel::SendEvent(const std::string& eventName,

@@ -22,6 +22,8 @@ public:
     void OnAction(const GeneralTools::AppEvent& eventType,
                   const GeneralTools::AppEventParameters& parameters);
     void SendEvent(const std::string& eventName, const std::vector<AnalyticsWrapper::Argument>& parameters);
+    // The name of a game event identifier; the integer for any other.
+    static std::string GetEventName(const GeneralTools::AppEvent& eventType);
 
     // What the desktop services were asked, in order.
     const AnalyticsRecorder& Recorder() const { return *_recorder; }

@@ -1,5 +1,6 @@
 #include "game/presentation/analytics/DesktopAnalyticsServices.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
