@@ -156,7 +156,9 @@ TEST_F(FightTest, TheFallenPlayerCostsStationsHalfTheirHealthAndStandsAtTheSpawn
     TheGame()->SpendResource(GameParamType::Wood, Stock(GameParamType::Wood));
     TheGame()->AddResource(GameParamType::Wood, 33.0f);
     ASSERT_EQ(Stock(GameParamType::Wood), 33.0f);
-    ASSERT_GT(Flat(Player(), SpawnPoint()), 1.0f) << "buying walked the player away from the spawn";
+    // Off the campfire's pad, whose repair would take the wood, and away from the spawn point.
+    ASSERT_TRUE(WalkTo(SpawnPoint() + glm::vec3(2.0f, 0.0f, 0.0f), 0.3f, 10.0f));
+    ASSERT_GT(Flat(Player(), SpawnPoint()), 1.0f);
 
     const auto player = TheGame()->Player();
     player->TakeDamage(DamageData(player->Health()->CurrentHealth(), false));

@@ -183,6 +183,10 @@ TEST_F(LevelFlowTest, ALevelChangeKeepsThePlayerAndTheStationsAndZeroesTheRegion
     BasePointModel& campfire = Station(PointType::Campfire);
     ASSERT_TRUE(BuyStation(campfire, PAY_LIMIT));
     campfire.TakeDamage(DamageData(7, false));
+    // A death's return still pending at the level change.
+    const auto player = game->Player();
+    player->TakeDamage(DamageData(player->Health()->CurrentHealth(), false));
+    ASSERT_TRUE(game->PlayerContainer()->RespawnPending());
     const int campfireLevel = campfire.Level();
     const int campfireHealth = campfire.Health()->CurrentHealth();
     game->CurrentData->IncreaseExperience(1000.0f);
@@ -192,11 +196,6 @@ TEST_F(LevelFlowTest, ALevelChangeKeepsThePlayerAndTheStationsAndZeroesTheRegion
     const float money = Stock(GameParamType::Soft);
     game->AddResource(GameParamType::Stone, 12.0f);
     game->CurrentData->UnitsSaveData()->EnemiesOnBase = 1;
-    bool respawnedAfterTheChange = false;
-    // A death's return still pending at the level change.
-    game->PlayerContainer()->StartInvoke(
-        this, GeneralTools::Model::InvokeCallback::FromFunction([&] { respawnedAfterTheChange = true; }),
-        3.0f);
 
     int regionWhenBuilt = 0;
     const auto built = game->OnLoadNextLevel.Add([&regionWhenBuilt] { regionWhenBuilt = Region(); });
@@ -217,8 +216,10 @@ TEST_F(LevelFlowTest, ALevelChangeKeepsThePlayerAndTheStationsAndZeroesTheRegion
     EXPECT_EQ(carried.Level(), campfireLevel);
     EXPECT_EQ(carried.Health()->CurrentHealth(), campfireHealth);
     EXPECT_EQ(Camp().Guards().size(), 4u) << "a new region's camp is whole";
+    EXPECT_FALSE(game->PlayerContainer()->RespawnPending()) << "the level change drops the pending return";
+    EXPECT_TRUE(player->Alive()) << "the new level starts with the player standing";
     RunSeconds(4.0f);
-    EXPECT_FALSE(respawnedAfterTheChange) << "the level change drops the pending return";
+    EXPECT_TRUE(player->Alive());
 
     SaveAndRestart();
     EXPECT_EQ(Region(), 2) << "a restart continues in region 2";
