@@ -10,6 +10,9 @@
 #include "game/presentation/views/points/ToolsUpgradePointView.h"
 #include "game/presentation/views/points/UpgradePlayerPointView.h"
 #include "game/presentation/windows/LevelUpWindow.h"
+#include "game/presentation/windows/UpgradeParamWindow.h"
+#include "game/presentation/windows/UpgradeToolsWindow.h"
+#include "game/units/UnitContainer.h"
 
 namespace GameSessionSupport {
 
@@ -221,7 +224,11 @@ int GameSession::TileOf(Game::Scripts::BasePointModel& station) {
         return -1;
     }
     // Stations stand inside their tile's cell, so the nearest tile centre is theirs.
-    const glm::vec2 at = Flat(view->GetTransform()->Position());
+    return TileAt(view->GetTransform()->Position());
+}
+
+int GameSession::TileAt(const glm::vec3& position) {
+    const glm::vec2 at = Flat(position);
     int nearest = -1;
     float best = 0.0f;
     for (const auto& tile : Map()->Tiles()->Tiles()) {
@@ -367,7 +374,8 @@ std::shared_ptr<Game::Scripts::InteractableObjectModel> GameSession::NearestStan
     std::shared_ptr<Game::Scripts::InteractableObjectModel> nearest;
     float best = 0.0f;
     for (const auto& object : Objects()) {
-        if (YieldOf(*object) != resource || !Standing(*object) || object->View() == nullptr) {
+        if (YieldOf(*object) != resource || !Standing(*object) || object->View() == nullptr ||
+            GuardedFromAfar(PositionOf(*object))) {
             continue;
         }
         const float distance = glm::length(Flat(PositionOf(*object) - Player()));
@@ -377,6 +385,27 @@ std::shared_ptr<Game::Scripts::InteractableObjectModel> GameSession::NearestStan
         }
     }
     return nearest;
+}
+
+bool GameSession::GuardedFromAfar(const glm::vec3& position) {
+    Game::Scripts::MapModel* map = Map();
+    Game::Scripts::EnemyBase* camp = map != nullptr ? map->Camp() : nullptr;
+    if (camp == nullptr) {
+        return false;
+    }
+    const auto player = TheGame()->Player();
+    const float detect =
+        static_cast<float>(player->GetParam(Game::Scripts::GameParamType::DetectRange)->Value()) + 0.5f;
+    for (const auto& guard : camp->Guards()) {
+        if (!guard || !guard->Alive() || guard->View() == nullptr) {
+            continue;
+        }
+        const glm::vec3 at = guard->View()->GetTransform()->Position();
+        if (!TileShown(TileAt(at)) && glm::distance(Flat(at), Flat(position)) < detect) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void GameSession::PlayFor(float seconds) {
@@ -408,6 +437,88 @@ void GameSession::PlayStep(float left) {
     if (WalkTo(PositionOf(*source), REACH, limit)) {
         RunUntil([&] { return !Standing(*source); }, limit);
         RunSeconds(std::min(1.0f, left));
+    }
+}
+
+bool GameSession::PlayRegion(float limit) {
+    const auto game = TheGame();
+    const int levelsBefore = game->FakeLevelId();
+    const float end = _seconds + limit;
+    const auto nextLevelStarted = [&] { return game->FakeLevelId() != levelsBefore; };
+    while (_seconds < end && !nextLevelStarted()) {
+        // A stop on a built upgrade station's pad opens its window; this player buys nothing there.
+        CloseUpgradeWindows();
+        const float left = end - _seconds;
+        Game::Scripts::BasePointModel& flag = Flag();
+        // The flag stands once the guards are down, but shows only once its tile is open.
+        if (flag.Builded() && flag.View() != nullptr && flag.View()->Owner()->ActiveInHierarchy()) {
+            // Onto the flag's pad, then stand there while it is raised and the next region loads.
+            if (WalkTo(flag.View()->Interactive()->GetTransform()->Position(), 0.3f,
+                       std::min(STEP_LIMIT, left))) {
+                RunUntil(nextLevelStarted, std::min(FLAG_LIMIT, end - _seconds));
+            }
+            continue;
+        }
+        if (const auto guard = ReachableGuard()) {
+            FightGuard(guard, std::min(STEP_LIMIT, left));
+            continue;
+        }
+        PlayStep(left);
+    }
+    return nextLevelStarted();
+}
+
+void GameSession::CloseUpgradeWindows() {
+    for (auto* window : GeneralTools::UI::GameUI::GetAll<Game::Scripts::UpgradeParamWindow>()) {
+        if (window->IsOpened()) {
+            window->OnPressedClose();
+        }
+    }
+    for (auto* window : GeneralTools::UI::GameUI::GetAll<Game::Scripts::UpgradeToolsWindow>()) {
+        if (window->IsOpened()) {
+            window->OnPressedClose();
+        }
+    }
+}
+
+std::shared_ptr<Game::Scripts::UnitModel> GameSession::ReachableGuard() {
+    std::shared_ptr<Game::Scripts::UnitModel> nearest;
+    float best = 0.0f;
+    for (const auto& guard : Camp().Guards()) {
+        if (!guard || !guard->Alive() || guard->View() == nullptr) {
+            continue;
+        }
+        const glm::vec3 at = guard->View()->GetTransform()->Position();
+        if (!TileShown(TileAt(at))) {
+            continue;
+        }
+        const float distance = glm::distance(Flat(at), Flat(Player()));
+        if (!nearest || distance < best) {
+            nearest = guard;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+void GameSession::FightGuard(const std::shared_ptr<Game::Scripts::UnitModel>& guard, float limit) {
+    const auto player = TheGame()->Player();
+    const glm::vec3 at = guard->View()->GetTransform()->Position();
+    const float reach =
+        static_cast<float>(player->GetParam(Game::Scripts::GameParamType::AttackRange)->Value()) - 0.5f;
+    if (!WalkTo(at, reach, limit)) {
+        return;
+    }
+    RunUntil([&] { return !guard->Alive() || !player->Alive(); }, limit);
+    if (!player->Alive()) {
+        // Back at the spawn point a few seconds later, with less stock.
+        RunUntil([&] { return player->Alive(); }, 2.0f * Game::Scripts::UnitContainer::RESPAWN_DELAY);
+        return;
+    }
+    if (!guard->Alive()) {
+        // Its coin lies where it fell.
+        WalkTo(at, 0.3f, limit);
+        RunSeconds(1.0f);
     }
 }
 

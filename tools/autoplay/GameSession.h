@@ -156,11 +156,29 @@ public:
     // Plays as a steady player would for the given game time: pays the shown tile it can afford, or else
     // works the nearest source of what the cheapest shown tile still lacks, or waits for regrowth.
     void PlayFor(float seconds);
+    // Plays the current region to its end as a steady player would, with no help: opens tiles as PlayFor
+    // does, fights the camp's guards once their ground shows (standing just inside its own reach, outside
+    // theirs), banks the coins they drop and walks onto the flag once it stands. True when the next level
+    // started within the limit (seconds of game time).
+    bool PlayRegion(float limit);
 
 private:
     static constexpr float STEP_LIMIT = 30.0f;
+    // The flag's lowering and raising, then the loading window: well within this.
+    static constexpr float FLAG_LIMIT = 10.0f;
 
     void PlayStep(float left);
+    static void CloseUpgradeWindows();
+    // The camp guard still standing on shown ground nearest to the player; null when none.
+    static std::shared_ptr<Game::Scripts::UnitModel> ReachableGuard();
+    // Walks to just inside the player's reach of the guard and stands until it falls, the player falls
+    // (then waits for the return) or the limit runs out; then walks over its coin.
+    void FightGuard(const std::shared_ptr<Game::Scripts::UnitModel>& guard, float limit);
+    // Whether a guard standing beyond ground that does not show yet would hold the player's aim there: the
+    // player cannot reach it to shoot, and a player with a target does not work its sources.
+    static bool GuardedFromAfar(const glm::vec3& position);
+    // The tile whose cell holds the ground position: the one with the nearest centre.
+    static int TileAt(const glm::vec3& position);
 
     // The closed tile with a shown pad whose remaining cost is smallest.
     static Game::Scripts::TileModel* CheapestShownTile();
