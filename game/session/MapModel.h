@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Transform.h"
 #include "framework/model/ModelWithView.h"
 #include "game/presentation/views/MapView.h"
+#include "game/session/CustomerBehavior.h"
 
 namespace Game::Scripts {
 
@@ -36,8 +38,16 @@ public:
     using ModelWithView::ViewTransform;
     TileMap* Tiles() const { return _tileMap.get(); }
 
+    CustomerBehavior& Customers() { return _customerBehavior; }
+    // The map template to place instead of the region's (the restaurant test map); empty for the region's.
+    static void SetMapOverride(std::string name);
+
 private:
+    void BuildRestaurantNavigation();
+
     std::unique_ptr<TileMap> _tileMap;
+    CustomerBehavior _customerBehavior;
+    bool _restaurantNavigation = false;
 };
 
 }  // namespace Game::Scripts

@@ -5,6 +5,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/UiSystem.h"
+#include "game/session/MapModel.h"
 
 namespace GameSessionSupport {
 
@@ -22,8 +23,14 @@ GameSession::~GameSession() {
     Game::Scripts::SetPreferences(nullptr);
 }
 
+void GameSession::StartGameOn(const std::string& map) {
+    _mapOverride = map;
+    StartGame();
+}
+
 void GameSession::StartGame() {
     Engine::Input::Current().Reset();
+    Game::Scripts::MapModel::SetMapOverride(_mapOverride);
     Game::Scripts::GameScene::Build();
     RunUntil([this] { return Loaded(); }, 5.0f);
 }

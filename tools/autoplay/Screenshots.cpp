@@ -1,7 +1,9 @@
 // Plays the first minutes of region 1 with the scripted player in a hidden window and writes three pictures:
 // the start of the game, the map after the first tile the player paid for has opened, and the campfire and
-// turret built with granted stock. The README shows them (docs/screenshot-start.png,
-// docs/screenshot-tile-opened.png, docs/screenshot-stations.png); scripts/screenshots remakes them.
+// turret built with granted stock; then, on the restaurant's own map, the restaurant at work (fish carried to
+// the kitchen, the customers seated, the waiter serving). The README shows them (docs/screenshot-start.png,
+// docs/screenshot-tile-opened.png, docs/screenshot-stations.png, docs/screenshot-restaurant.png);
+// scripts/screenshots remakes them.
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -55,6 +57,33 @@ bool BuildStations(GameSessionSupport::GameSession& session) {
     return true;
 }
 
+// The restaurant map with granted stock: every station bought, fish carried to the kitchen, the customers
+// seated and the waiter at work.
+bool Restaurant(Engine::GlRenderer& renderer, const std::filesystem::path& folder) {
+    using Game::Scripts::GameParamType;
+    using Game::Scripts::PointType;
+    GameSessionSupport::GameSession session;
+    session.OnFrame = [&renderer] { Engine::RenderSystem::Render(renderer); };
+    session.StartGameOn("restaurant");
+    session.TheGame()->AddResource(GameParamType::Wood, 200.0f);
+    for (const PointType type : {PointType::Fisherman, PointType::Cook, PointType::Table, PointType::Waiter,
+                                 PointType::TrashBin, PointType::Delivery}) {
+        if (!session.BuyStation(session.Station(type), PLAY_LIMIT)) {
+            std::cerr << "frontier_screenshots: a restaurant station was not built\n";
+            return false;
+        }
+    }
+    const auto at = [&session](PointType type) {
+        return session.Station(type).View()->GetTransform()->Position();
+    };
+    session.RunSeconds(4.0f);
+    session.WalkTo(at(PointType::Fisherman), 0.3f, 20.0f);
+    session.RunSeconds(1.0f);
+    session.WalkTo(at(PointType::Cook), 0.3f, 20.0f);
+    session.RunSeconds(4.0f);
+    return Save(renderer, folder / "screenshot-restaurant.png");
+}
+
 int Run(const std::filesystem::path& folder) {
     Engine::WindowOptions options;
     options.Hidden = true;
@@ -85,7 +114,10 @@ int Run(const std::filesystem::path& folder) {
     if (!Save(*renderer, folder / "screenshot-tile-opened.png")) {
         return 1;
     }
-    return BuildStations(session) && Save(*renderer, folder / "screenshot-stations.png") ? 0 : 1;
+    if (!BuildStations(session) || !Save(*renderer, folder / "screenshot-stations.png")) {
+        return 1;
+    }
+    return Restaurant(*renderer, folder) ? 0 : 1;
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/events/Event.h"
+#include "game/world/BasePointModel.h"
+
+namespace Game::Scripts {
+
+// The price steps of one class of restaurant station: each station of the class built in the level makes
+// every still unbuilt one cost the next entry of its price list. Tag names the class.
+template <class Tag>
+class PriceStep {
+public:
+    // Stations of the class built so far in the level.
+    static int CurrentLevel() { return _currentLevel; }
+    static GeneralTools::Event<>& Purchase() { return _purchase; }
+
+    // A station of the class was built.
+    static void Built() {
+        ++_currentLevel;
+        _purchase.Invoke();
+    }
+    // The level ends for the class.
+    static void Reset() {
+        _currentLevel = 0;
+        _purchase.Clear();
+    }
+
+    // An unbuilt station of the class follows the steps: at once (stations of the class may have been
+    // built before this one was bound) and at every later build.
+    class Hook {
+    public:
+        void Arm(BasePointModel& point);
+        void Disarm() {
+            if (_armed) {
+                _purchase.Remove(_id);
+                _armed = false;
+            }
+        }
+
+    private:
+        GeneralTools::Event<>::Id _id = 0;
+        bool _armed = false;
+    };
+
+private:
+    static inline int _currentLevel = 0;
+    static inline GeneralTools::Event<> _purchase;
+};
+
+template <class Tag>
+void PriceStep<Tag>::Hook::Arm(BasePointModel& point) {
+    Disarm();
+    if (_currentLevel > 0) {
+        point.UpdateStaticPrice(_currentLevel);
+    }
+    _id = _purchase.Add([&point] { point.UpdateStaticPrice(_currentLevel); });
+    _armed = true;
+}
+
+}  // namespace Game::Scripts
