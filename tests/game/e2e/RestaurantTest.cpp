@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/Routines.h"
+#include "engine/core/SceneObject.h"
 #include "framework/model/Models.h"
+#include "framework/pooling/Pool.h"
 #include "game/core/interfaces/IStorage.h"
+#include "game/presentation/views/FishView.h"
 #include "game/session/CoinContainer.h"
 #include "game/units/UnitContainer.h"
 #include "game/units/UnitModel.h"
@@ -20,6 +23,7 @@
 #include "game/world/restaurant/FishermanComponent.h"
 #include "game/world/restaurant/GlobalOrderList.h"
 #include "game/world/restaurant/TableComponent.h"
+#include "game/world/restaurant/TrashBinComponent.h"
 #include "tools/autoplay/GameSession.h"
 
 namespace {
@@ -122,8 +126,26 @@ TEST_F(RestaurantTest, FishGoesToTheKitchenAndTheWaiterServesTheCustomers) {
     RunSeconds(5.5f);
     EXPECT_EQ(table.CurrentOrder(), nullptr);
     EXPECT_GT(coins->Coins().size(), coinsBefore) << "the reward lies at the table";
+    // The eaten dishes are gone from the table and their spots free again.
+    EXPECT_TRUE(table.Items().empty());
+    for (const StatusPoint& spot : table.View()->PlacesForMeals()) {
+        EXPECT_TRUE(spot.IsFree());
+    }
     RunUntil([&] { return TheGame()->CustomerContainer()->GetUnitsByType(UnitType::AICustomer).size() <= 2; },
              30.0f);
+}
+
+TEST_F(RestaurantTest, TheTrashBinSwallowsAnItemASecondLater) {
+    Buy(PointType::TrashBin);
+    auto* bin = dynamic_cast<IStorage*>(Station(PointType::TrashBin).GetComponent<TrashBinComponent>());
+    ASSERT_NE(bin, nullptr);
+    auto* fish = GeneralTools::Pooling::Pool::Pop<FishView>(nullptr);
+    ASSERT_NE(fish, nullptr);
+    bin->AddItem(fish);
+    RunSeconds(0.8f);
+    EXPECT_TRUE(fish->Owner()->ActiveSelf());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(fish->Owner()->ActiveSelf()) << "parked in the pool";
 }
 
 TEST_F(RestaurantTest, TheDeliveryRunsItsCycleAndRestocks) {
