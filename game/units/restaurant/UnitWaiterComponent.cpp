@@ -61,6 +61,13 @@ UnitWaiterComponent::UnitWaiterComponent(UnitModel* model) : BaseComponentOf(mod
     _orderRemoveHook = GlobalOrderList::OnOrderRemove().Add([this](Order& order) { OnOrderRemove(order); });
 }
 
+UnitWaiterComponent::~UnitWaiterComponent() {
+    GlobalOrderList::OnOrderRemove().Remove(_orderRemoveHook);
+    if (_currentOrder) {
+        _currentOrder->OnOrderUpdate.Remove(_orderUpdateHook);
+    }
+}
+
 void UnitWaiterComponent::Init() {
     SetState(WaiterState::WaitOrder);
 }

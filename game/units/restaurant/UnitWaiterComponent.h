@@ -37,6 +37,8 @@ public:
     static constexpr float WAIT_POINT_SPREAD = 0.05f;
 
     explicit UnitWaiterComponent(UnitModel* model);
+    // The order list is static: its handler goes with the component, End or not.
+    ~UnitWaiterComponent() override;
 
     // IRestaurantWaiter: starts serving.
     void Init() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/events/Event.h"
 #include "game/world/BasePointModel.h"
 
@@ -29,6 +31,12 @@ public:
     // built before this one was bound) and at every later build.
     class Hook {
     public:
+        Hook() = default;
+        Hook(const Hook&) = delete;
+        Hook& operator=(const Hook&) = delete;
+        // A component dropped without its End (its station model replaced by a loaded one) unhooks too.
+        ~Hook() { Disarm(); }
+
         void Arm(BasePointModel& point);
         void Disarm() {
             if (_armed) {
@@ -53,7 +61,13 @@ void PriceStep<Tag>::Hook::Arm(BasePointModel& point) {
     if (_currentLevel > 0) {
         point.UpdateStaticPrice(_currentLevel);
     }
-    _id = _purchase.Add([&point] { point.UpdateStaticPrice(_currentLevel); });
+    // Held weakly: the handler must never reach a station model that is gone.
+    std::weak_ptr<BasePointModel> weak = std::static_pointer_cast<BasePointModel>(point.shared_from_this());
+    _id = _purchase.Add([weak] {
+        if (const auto station = weak.lock()) {
+            station->UpdateStaticPrice(_currentLevel);
+        }
+    });
     _armed = true;
 }
 

@@ -332,12 +332,11 @@ void TableComponent::ReleasePlaces() {
     TableRelease();
 }
 
-void TableComponent::End() {
-    if (_builtHooked) {
-        Model()->OnBuilded.Remove(_builtHook);
-        _builtHooked = false;
-    }
-    _priceStep.Disarm();
+TableComponent::~TableComponent() {
+    UnhookOthers();
+}
+
+void TableComponent::UnhookOthers() {
     for (auto& [weak, id] : _stationHooks) {
         if (const auto station = weak.lock()) {
             station->OnBuilded.Remove(id);
@@ -350,6 +349,15 @@ void TableComponent::End() {
         }
     }
     _seatHooks.clear();
+}
+
+void TableComponent::End() {
+    if (_builtHooked) {
+        Model()->OnBuilded.Remove(_builtHook);
+        _builtHooked = false;
+    }
+    _priceStep.Disarm();
+    UnhookOthers();
     if (_releasePending) {
         Model()->CancelInvoke(this, InvokeCallback::Bind<&TableComponent::TableRelease>(this));
         _releasePending = false;

@@ -32,6 +32,8 @@ public:
 
     static std::shared_ptr<TableComponent> Create(BasePointModel& point);
     TableComponent(BasePointModel* model, TablePointView* view);
+    // Unhooks from the other stations and the seats also when dropped without End.
+    ~TableComponent() override;
 
     StorageType Type() const override { return StorageType::In; }
     int Capacity() const override { return _capacity; }
@@ -60,6 +62,7 @@ private:
     struct Tag {};
 
     void OnBuilded();
+    void UnhookOthers();
     void LearnDishes();
     void AddNewResource(BasePointModel* station);
     void OnOwnerOnPlace(IRestaurantCustomer* customer);
