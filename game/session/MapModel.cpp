@@ -1,6 +1,9 @@
 #include "game/session/MapModel.h"
 
+#include <vector>
+
 #include "engine/assets/Templates.h"
+#include "engine/core/EngineLoop.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -22,8 +25,25 @@ GeneralTools::Model::BaseModel* MapModel::Init() {
     return this;
 }
 
+namespace {
+
+std::string& MapOverride() {
+    static std::string name;
+    return name;
+}
+
+[[maybe_unused]] const int RESET_HOOK =
+    Engine::EngineLoop::AddHook(Engine::EngineLoop::Phase::Reset, [] { MapOverride().clear(); });
+
+}  // namespace
+
+void MapModel::SetMapOverride(std::string name) {
+    MapOverride() = std::move(name);
+}
+
 void MapModel::InitView(int region) {
-    const std::string name = Engine::Format("Maps/loc-{0}", region);
+    const std::string name =
+        MapOverride().empty() ? Engine::Format("Maps/loc-{0}", region) : "Maps/" + MapOverride();
     const Engine::SceneObject* source = Engine::Templates::LoadAsset(name);
     Engine::SceneObject* copy =
         GeneralTools::Tools::SceneObjectExtensionMethods::Copy(source, nullptr, "", true);
@@ -57,6 +77,7 @@ void MapModel::InitBehaviors() {
         camp->InitEnemies();
     }
     _tileMap = std::make_unique<TileMap>(View());
+    _customerBehavior.Init();
 }
 
 void MapModel::Update(float deltaTime) {
@@ -67,11 +88,13 @@ void MapModel::Update(float deltaTime) {
     if (_tileMap) {
         _tileMap->Update(deltaTime);
     }
+    _customerBehavior.Update();
     view->UpdateMe(deltaTime);
     ModelWithView::Update(deltaTime);
 }
 
 void MapModel::Destroy() {
+    _customerBehavior.Clear();
     if (_tileMap) {
         _tileMap->Clear();
         _tileMap.reset();

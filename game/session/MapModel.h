@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Transform.h"
 #include "framework/model/ModelWithView.h"
 #include "game/presentation/views/MapView.h"
+#include "game/session/CustomerBehavior.h"
 
 namespace Game::Scripts {
 
@@ -41,11 +43,16 @@ public:
     // The placed map's enemy camp; null while no map is placed or when the map has none.
     EnemyBase* Camp() const;
 
+    CustomerBehavior& Customers() { return _customerBehavior; }
+    // The map template to place instead of the region's (the restaurant test map); empty for the region's.
+    static void SetMapOverride(std::string name);
+
 private:
     // The navigation mesh of the placed map, which enemies walk.
     static void BuildNavigationMesh(const MapView& view);
 
     std::unique_ptr<TileMap> _tileMap;
+    CustomerBehavior _customerBehavior;
 };
 
 }  // namespace Game::Scripts

@@ -31,8 +31,10 @@
 #include "game/units/player/GroupComponent.h"
 #include "game/units/player/PlayerComponent.h"
 #include "game/units/player/UnitMiningComponent.h"
+#include "game/units/restaurant/AICustomerComponent.h"
 #include "game/units/restaurant/CollectComponent.h"
 #include "game/units/restaurant/StorageComponent.h"
+#include "game/units/restaurant/UnitWaiterComponent.h"
 #include "game/world/CoinContainerBase.h"
 
 namespace Game::Scripts {
@@ -182,6 +184,9 @@ void UnitModel::CreatePlayerComponents() {
 void UnitModel::CreateRestaurantComponents() {
     if (_type == UnitType::Waiter) {
         AddCarryComponents(*this);
+        AddComponent<UnitWaiterComponent>(std::make_shared<UnitWaiterComponent>(this));
+    } else if (_type == UnitType::AICustomer) {
+        AddComponent<AICustomerComponent>(std::make_shared<AICustomerComponent>(this));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/combat/HealthComponent.h"
 #include "game/core/combat/TargetContainer.h"
 #include "game/core/enums/GameEvents.h"
+#include "game/presentation/views/restaurant/TablePointView.h"
 #include "game/units/health/HealthVisualComponent.h"
 #include "game/world/CampfirePointComponent.h"
 #include "game/world/NextLevelPointComponent.h"
@@ -24,6 +25,13 @@
 #include "game/world/TowersPointComponent.h"
 #include "game/world/TurretComponent.h"
 #include "game/world/UpgradePlayerPointComponent.h"
+#include "game/world/restaurant/CookComponent.h"
+#include "game/world/restaurant/CookOutComponent.h"
+#include "game/world/restaurant/DeliveryComponent.h"
+#include "game/world/restaurant/FishermanComponent.h"
+#include "game/world/restaurant/TableComponent.h"
+#include "game/world/restaurant/TrashBinComponent.h"
+#include "game/world/restaurant/WaiterComponent.h"
 
 namespace Game::Scripts {
 
@@ -56,6 +64,13 @@ bool HasSpendComponent(PointType type) {
         case PointType::UpgradeTools:
         case PointType::Campfire:
         case PointType::Towers:
+        // The restaurant's stations are bought like the others.
+        case PointType::Fisherman:
+        case PointType::Cook:
+        case PointType::Delivery:
+        case PointType::Table:
+        case PointType::Waiter:
+        case PointType::TrashBin:
             return true;
         default:
             return false;
@@ -164,6 +179,21 @@ std::vector<BasePointModel::ComponentFactory> BasePointModel::BehaviourFactories
         // ---- Level flag: added here. ----
         case PointType::NextLevel:
             return {[](BasePointModel& point) { return std::make_shared<NextLevelPointComponent>(&point); }};
+        // ---- Restaurant stations: a factory that finds its station misconfigured logs and makes nothing.
+        // The kitchen's tray comes first: the kitchen looks it up when it is made. ----
+        case PointType::Cook:
+            return {[](BasePointModel& point) { return CookOutComponent::Create(point); },
+                    [](BasePointModel& point) { return CookComponent::Create(point); }};
+        case PointType::Fisherman:
+            return {[](BasePointModel& point) { return FishermanComponent::Create(point); }};
+        case PointType::Delivery:
+            return {[](BasePointModel& point) { return DeliveryComponent::Create(point); }};
+        case PointType::Table:
+            return {[](BasePointModel& point) { return TableComponent::Create(point); }};
+        case PointType::Waiter:
+            return {[](BasePointModel& point) { return WaiterComponent::Create(point); }};
+        case PointType::TrashBin:
+            return {[](BasePointModel& point) { return TrashBinComponent::Create(point); }};
         default:
             return {};
     }

@@ -12,6 +12,7 @@
 #include "game/presentation/windows/LevelUpWindow.h"
 #include "game/presentation/windows/UpgradeParamWindow.h"
 #include "game/presentation/windows/UpgradeToolsWindow.h"
+#include "game/session/MapModel.h"
 #include "game/units/UnitContainer.h"
 
 namespace GameSessionSupport {
@@ -30,8 +31,14 @@ GameSession::~GameSession() {
     Game::Scripts::SetPreferences(nullptr);
 }
 
+void GameSession::StartGameOn(const std::string& map) {
+    _mapOverride = map;
+    StartGame();
+}
+
 void GameSession::StartGame() {
     Engine::Input::Current().Reset();
+    Game::Scripts::MapModel::SetMapOverride(_mapOverride);
     Game::Scripts::GameScene::Build();
     RunUntil([this] { return Loaded(); }, 5.0f);
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -72,6 +73,9 @@ public:
 
     // Builds the program's scene and runs frames until loading has ended.
     void StartGame();
+    // The same on a map template of its own (e.g. "restaurant") in place of the region's; a restart
+    // stays on it.
+    void StartGameOn(const std::string& map);
     // Saves, ends the run (scene, models and statics) and starts a new one on the same store, as quitting
     // and starting the program again would.
     void SaveAndRestart();
@@ -199,6 +203,7 @@ private:
     static void ClaimRevealedRewards();
 
     std::shared_ptr<Engine::PreferencesMemory> _store;
+    std::string _mapOverride;
     float _seconds = 0.0f;
 };
 

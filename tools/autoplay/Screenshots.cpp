@@ -1,9 +1,10 @@
-// Plays the first minutes of region 1 with the scripted player in a hidden window and writes four pictures:
+// Plays the first minutes of region 1 with the scripted player in a hidden window and writes its pictures:
 // the start of the game, the map after the first tile the player paid for has opened, the campfire and
 // turret built with granted stock, the training place's window, and the first tutorial's hint of a saved
-// game that has not finished it. The README shows them (docs/screenshot-start.png,
+// game that has not finished it; then, on the restaurant's own map, the restaurant at work (fish carried to
+// the kitchen, the customers seated, the waiter serving). The README shows them (docs/screenshot-start.png,
 // docs/screenshot-tile-opened.png, docs/screenshot-stations.png, docs/screenshot-upgrades.png,
-// docs/screenshot-tutorial.png); scripts/screenshots remakes them.
+// docs/screenshot-tutorial.png, docs/screenshot-restaurant.png); scripts/screenshots remakes them.
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -73,6 +74,33 @@ bool OpenTrainingPlace(GameSessionSupport::GameSession& session) {
     return true;
 }
 
+// The restaurant map with granted stock: every station bought, fish carried to the kitchen, the customers
+// seated and the waiter at work.
+bool Restaurant(Engine::GlRenderer& renderer, const std::filesystem::path& folder) {
+    using Game::Scripts::GameParamType;
+    using Game::Scripts::PointType;
+    GameSessionSupport::GameSession session;
+    session.OnFrame = [&renderer] { Engine::RenderSystem::Render(renderer); };
+    session.StartGameOn("restaurant");
+    session.TheGame()->AddResource(GameParamType::Wood, 200.0f);
+    for (const PointType type : {PointType::Fisherman, PointType::Cook, PointType::Table, PointType::Waiter,
+                                 PointType::TrashBin, PointType::Delivery}) {
+        if (!session.BuyStation(session.Station(type), PLAY_LIMIT)) {
+            std::cerr << "frontier_screenshots: a restaurant station was not built\n";
+            return false;
+        }
+    }
+    const auto at = [&session](PointType type) {
+        return session.Station(type).View()->GetTransform()->Position();
+    };
+    session.RunSeconds(4.0f);
+    session.WalkTo(at(PointType::Fisherman), 0.3f, 20.0f);
+    session.RunSeconds(1.0f);
+    session.WalkTo(at(PointType::Cook), 0.3f, 20.0f);
+    session.RunSeconds(4.0f);
+    return Save(renderer, folder / "screenshot-restaurant.png");
+}
+
 int Run(const std::filesystem::path& folder) {
     Engine::WindowOptions options;
     options.Hidden = true;
@@ -113,7 +141,11 @@ int Run(const std::filesystem::path& folder) {
     session.TheGame()->Flags.Clear(Game::Scripts::GameFlag::TutorialStep1);
     session.SaveAndRestart();
     session.RunSeconds(1.0f);
-    return Save(*renderer, folder / "screenshot-tutorial.png") ? 0 : 1;
+    if (!Save(*renderer, folder / "screenshot-tutorial.png")) {
+        return 1;
+    }
+
+    return Restaurant(*renderer, folder) ? 0 : 1;
 }
 
 }  // namespace

@@ -180,8 +180,8 @@ private:
     }
 
     static bool IsPlacementKind(const std::string& word) {
-        static const std::set<std::string> kinds{"object", "station", "spawn", "coins",
-                                                 "gates",  "camp",    "guard", "regen"};
+        static const std::set<std::string> kinds{"object", "station", "spawn",     "coins", "gates", "camp",
+                                                 "guard",  "regen",   "customers", "exit",  "wait"};
         return kinds.contains(word);
     }
 
@@ -286,7 +286,7 @@ private:
         if (counts["spawn"] != 1) {
             Fail(_file, _line, "the map needs exactly one spawn point");
         }
-        for (const char* single : {"coins", "gates", "camp"}) {
+        for (const char* single : {"coins", "gates", "camp", "customers", "exit"}) {
             if (counts[single] > 1) {
                 Fail(_file, _line, std::string("the map has more than one ") + single);
             }
@@ -393,6 +393,7 @@ public:
         AddChild(root, std::move(points));
 
         Json camp;
+        Json waitPoints = Json::array();
         for (const MapPlacementSource& placement : _source.Placements) {
             if (placement.Kind == "spawn") {
                 AddChild(root, Object(MapCompiler::SPAWN_POINT, WorldOf(placement, 0.0f)));
@@ -407,7 +408,20 @@ public:
                 AddComponent(camp, "Game::Scripts::EnemyBase", Json::object());
                 camp["children"] = Json::array();
                 _campPlacement = &placement;
+            } else if (placement.Kind == "customers") {
+                AddChild(root, Object("CustomerSpawnPoint", WorldOf(placement, 0.0f)));
+                mapFields["_customerSpawnPoint"] = "CustomerSpawnPoint";
+            } else if (placement.Kind == "exit") {
+                AddChild(root, Object("CustomerOutPoint", WorldOf(placement, 0.0f)));
+                mapFields["_customerOutPoint"] = "CustomerOutPoint";
+            } else if (placement.Kind == "wait") {
+                const std::string name = "WaiterWaitPoint-" + std::to_string(waitPoints.size());
+                AddChild(root, Object(name, WorldOf(placement, 0.0f)));
+                waitPoints.push_back(name);
             }
+        }
+        if (!waitPoints.empty()) {
+            mapFields["_waiterWaitPoints"] = waitPoints;
         }
         if (_campPlacement) {
             int guard = 0;
@@ -659,6 +673,16 @@ private:
         }
         Json station = MapCompiler::PlaceStation(std::move(source), name, path, id);
         station["transform"]["position"] = WorldOf(placement, 0.0f);
+        // tutorial=<id>: the station a tutorial points at.
+        if (const auto tutorial = placement.Settings.find("tutorial"); tutorial != placement.Settings.end()) {
+            int tutorialId = 0;
+            if (!ParseInt(tutorial->second, tutorialId)) {
+                Fail(_source.File, placement.Line, "tutorial=<id> takes a whole number");
+            }
+            Json& view = station["components"][0]["fields"];
+            view["_tutorial"] = true;
+            view["_tutorialID"] = tutorialId;
+        }
         return station;
     }
 

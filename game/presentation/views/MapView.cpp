@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/presentation/views/EnemiesGates.h"
+#include "game/presentation/views/restaurant/CookOutPointView.h"
+#include "game/presentation/views/restaurant/WorkerPointView.h"
 
 namespace Game::Scripts {
 
@@ -10,7 +12,11 @@ void MapView::Init(Engine::Transform* parent) {
     GetTransform()->SetParent(parent, true);
     _basePointViews.clear();
     for (BasePointView* view : Owner()->GetComponentsInChildren<BasePointView>()) {
-        _basePointViews.emplace_back(view);
+        // The kitchen's tray and the waiter post's spot are parts of their station, not stations of the map.
+        if (dynamic_cast<CookOutPointView*>(view) == nullptr &&
+            dynamic_cast<WorkerPointView*>(view) == nullptr) {
+            _basePointViews.emplace_back(view);
+        }
     }
     BaseView::Init();
 }

@@ -1,0 +1,81 @@
+#include "game/presentation/markers/HungerBubble.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/tween/Tweens.h"
+#include "framework/pooling/Pool.h"
+#include "game/presentation/markers/BubbleElement.h"
+
+namespace Game::Scripts {
+
+namespace {
+
+constexpr float BOB_HEIGHT = 0.055f;
+constexpr float BOB_SECONDS = 0.5f;
+
+}  // namespace
+
+void HungerBubble::Start() {
+    Engine::Transform* transform = GetTransform();
+    Engine::Tweens::Kill(transform);
+    Engine::Tweens::LocalMoveY(transform, transform->LocalPosition().y + BOB_HEIGHT, BOB_SECONDS)
+        .SetEase(Engine::Ease::Linear)
+        .SetLoops(-1, Engine::LoopType::Yoyo)
+        .SetTarget(transform);
+}
+
+void HungerBubble::OnDestroy() {
+    Engine::Tweens::Kill(GetTransform());
+}
+
+BubbleElement* HungerBubble::AddResource(CollectableItemType type, int amount) {
+    if (const auto found = _resources.find(type); found != _resources.end() && found->second) {
+        return found->second.Get();
+    }
+    BubbleElement* element = GeneralTools::Pooling::Pool::Pop<BubbleElement>(_container.Get());
+    if (element == nullptr) {
+        return nullptr;
+    }
+    element->SetResourceType(type);
+    element->SetCount(amount);
+    _resources[type] = Engine::Ref<BubbleElement>(element);
+    return element;
+}
+
+void HungerBubble::UpdateResourceAmount(CollectableItemType type, int amount, bool autoAdd) {
+    BubbleElement* element = nullptr;
+    if (const auto found = _resources.find(type); found != _resources.end()) {
+        element = found->second.Get();
+    }
+    if (element == nullptr) {
+        if (!autoAdd) {
+            return;
+        }
+        element = AddResource(type, amount);
+        if (element == nullptr) {
+            return;
+        }
+    }
+    element->SetCount(amount);
+    if (amount == 0) {
+        Park(element);
+        _resources.erase(type);
+    }
+}
+
+void HungerBubble::Clear() {
+    for (auto& [type, element] : _resources) {
+        if (BubbleElement* shown = element.Get()) {
+            shown->SetCount(0);
+            Park(shown);
+        }
+    }
+    _resources.clear();
+}
+
+void HungerBubble::Park(BubbleElement* element) {
+    GeneralTools::Pooling::Pool::PushToPool(element);
+}
+
+}  // namespace Game::Scripts
+
+FRONTIER_REGISTER_COMPONENT(Game::Scripts::HungerBubble)

@@ -1,0 +1,6 @@
+#include "game/presentation/views/restaurant/TrashBinPointView.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/world/BasePointModel.h"
+
+FRONTIER_REGISTER_COMPONENT(Game::Scripts::TrashBinPointView)
