@@ -1,12 +1,14 @@
 // The map build: compiles every region source data/maps/*.map into its map template <out>/<name>.json.
 // Usage: frontier_map_compile <source folder> <output folder> [<templates folder> [<balance folder>]]
 // With a templates folder (data/templates), every placed object's template must be there. With a balance
-// folder (data/balance), every region must be one that can be finished (tools/lib/RegionFinishCheck.h).
+// folder (data/balance), every region the game plays (loc-<region>.map) must be one that can be finished
+// (tools/lib/RegionFinishCheck.h).
 // Any error in any source is reported with its file and line, nothing is written, and the exit code is 1.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tools/lib/BuildFiles.h"
@@ -62,7 +64,9 @@ int main(int argc, char** argv) {
             if (!templatesDir.empty()) {
                 MapCompiler::CheckObjectTemplates(parsed, templatesDir);
             }
-            if (balance) {
+            // The regions the game plays are "loc-<region>"; a test map of another name is not one of them.
+            const bool playedRegion = source.stem().string() == "loc-" + std::to_string(parsed.Region);
+            if (balance && playedRegion) {
                 Game::Scripts::RegionFinishCheck::Run(parsed, *balance);
             }
             const auto json = MapCompiler::Emit(parsed, templatesDir);
