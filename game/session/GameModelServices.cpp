@@ -15,11 +15,16 @@
 #include "game/presentation/fx/HealFX.h"
 #include "game/presentation/fx/MuzzleFX.h"
 #include "game/presentation/fx/ToolHitFX.h"
+#include "game/presentation/hud/DayCycleUI.h"
+#include "game/presentation/hud/Hud.h"
+#include "game/presentation/hud/HudInventory.h"
+#include "game/presentation/hud/TextParamUI.h"
 #include "game/presentation/overlays/PopupValueContainer.h"
 #include "game/presentation/views/UnitView.h"
 #include "game/presentation/views/parts/MiningTool.h"
 #include "game/session/GameData.h"
 #include "game/session/GameModel.h"
+#include "game/session/GameWindows.h"
 #include "game/session/MainGame.h"
 #include "game/session/TileWorld.h"
 #include "game/units/UnitModel.h"
@@ -166,20 +171,31 @@ public:
             Engine::Haptics::Current().Pulse(Engine::HapticPulse::Light);
         }
     }
-    // The HUD is not part of the game yet: the clock and the dial are skipped.
-    void ShowDayClock(const std::string&) override { ReportNoHud(); }
-    void TurnDayDial(DayTime) override { ReportNoHud(); }
+    void ShowDayClock(const std::string& text) override {
+        if (DayCycleUI* widget = DayWidget()) {
+            widget->SetTimeText(text);
+        }
+    }
+    void TurnDayDial(DayTime phase) override {
+        if (DayCycleUI* widget = DayWidget()) {
+            widget->ChangeCycle(phase);
+        }
+    }
     GeneralTools::Event<>* AllModelsCreated() override {
         auto game = GeneralTools::Model::Models::Get<GameModel>();
         return game ? &game->OnAllModelsCreated : nullptr;
     }
 
 private:
-    void ReportNoHud() {
-        if (!_noHudReported) {
+    // The HUD's day/night widget; a game without one (a test scene) logs once and goes on.
+    DayCycleUI* DayWidget() {
+        auto* hud = dynamic_cast<Hud*>(GameWindows::Hud());
+        auto* widget = hud != nullptr ? dynamic_cast<DayCycleUI*>(hud->DayCycleUi()) : nullptr;
+        if (widget == nullptr && !_noHudReported) {
             _noHudReported = true;
             Engine::Log::Warning("No HUD: the day/night clock is not shown");
         }
+        return widget;
     }
 
     UnitPlayer _player;

@@ -1,8 +1,10 @@
 // The running game as the HUD sees it (HudGame), set once at start-up: the registered game model's current
-// region and stock. The level-up window is not part of the game yet: no reward is ever pending.
+// region and stock, and the level-up window of the window registry.
 
 #include "framework/model/Models.h"
+#include "framework/ui/GameUI.h"
 #include "game/presentation/hud/HudGame.h"
+#include "game/presentation/windows/LevelUpWindow.h"
 #include "game/session/GameData.h"
 #include "game/session/GameModel.h"
 
@@ -24,9 +26,20 @@ public:
             game->AddResource(type, amount);
         }
     }
-    bool LevelUpRewardPending() override { return false; }
-    void OpenLevelUpWindow() override {}
-    GeneralTools::Event<>* LevelUpWindowClosed() override { return nullptr; }
+    bool LevelUpRewardPending() override {
+        const LevelUpWindow* window = GeneralTools::UI::GameUI::Get<LevelUpWindow>();
+        return window != nullptr && window->HasLevelReward() && !window->IsOpened();
+    }
+    void OpenLevelUpWindow() override {
+        if (LevelUpWindow* window = GeneralTools::UI::GameUI::Get<LevelUpWindow>();
+            window != nullptr && window->HasLevelReward() && !window->IsOpened()) {
+            window->OpenRewards();
+        }
+    }
+    GeneralTools::Event<>* LevelUpWindowClosed() override {
+        LevelUpWindow* window = GeneralTools::UI::GameUI::Get<LevelUpWindow>();
+        return window != nullptr ? &window->ClosedEvent : nullptr;
+    }
 };
 
 [[maybe_unused]] const bool RUNNING_HUD_GAME_SET = [] {

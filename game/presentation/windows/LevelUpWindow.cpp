@@ -109,6 +109,7 @@ void LevelUpWindow::Close() {
         _services->SetInput(true);
     }
     BaseWindow::Close();
+    ClosedEvent.Invoke();
 }
 
 void LevelUpWindow::ClaimRewards() {

@@ -45,6 +45,8 @@ public:
     void Close() override;
 
     bool Revealing() const { return _revealing; }
+    // Raised once the window has closed (its record paid).
+    GeneralTools::Event<> ClosedEvent;
     const std::vector<Engine::Ref<RewardUI>>& Entries() const { return _rewardUis; }
     Plugins::GeneralTools::Scripts::UI::BaseButton* ClaimButton() const { return _claimRewardButton.Get(); }
 

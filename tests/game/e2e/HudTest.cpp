@@ -3,6 +3,8 @@
 // buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -12,12 +14,15 @@
 #include "engine/ui/UiImage.h"
 #include "framework/ui/GameUI.h"
 #include "game/core/save/GameSettings.h"
+#include "game/presentation/hud/DayCycleUI.h"
 #include "game/presentation/hud/Hud.h"
 #include "game/presentation/hud/HudInventory.h"
 #include "game/presentation/hud/HudInventoryElement.h"
 #include "game/presentation/hud/TextParamUI.h"
 #include "game/presentation/overlays/ResourceBubblesContainer.h"
 #include "game/presentation/overlays/ResourcePopup.h"
+#include "game/session/DayCycle.h"
+#include "game/session/GameModel.h"
 #include "game/session/GameWindows.h"
 #include "game/session/MainGame.h"
 #include "tools/autoplay/GameSession.h"
@@ -185,6 +190,35 @@ TEST_F(HudTest, TheAddResourcesButtonShowsFiveHundredInEveryCellAndTheClickSound
     const auto& shots = Engine::Audio::Recording()->OneShots();
     ASSERT_FALSE(shots.empty());
     EXPECT_EQ(shots.back().Clip, "ButtonClick");
+}
+
+// The dial's turn about the screen's normal, in degrees within (-360, 0].
+float DialAngle(const DayCycleUI& widget) {
+    const glm::vec3 euler = glm::degrees(glm::eulerAngles(widget.Dial()->GetTransform()->LocalRotation()));
+    float angle = std::fmod(euler.z, 360.0f);
+    return angle > 0.0f ? angle - 360.0f : angle;
+}
+
+TEST_F(HudTest, TheDayNightWidgetShowsTheTimeLeftAndTurnsItsDialAtNightfallAndDaybreak) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    auto* widget = dynamic_cast<DayCycleUI*>(TheHud().DayCycleUi());
+    ASSERT_NE(widget, nullptr) << "the HUD holds the day/night widget";
+    auto& cycle = *TheGame()->DayCycle;
+    RunSeconds(1.0f);
+    EXPECT_EQ(widget->TimeText()->Text(), DayCycle::ClockText(cycle.Duration()));
+    EXPECT_NEAR(DialAngle(*widget), 0.0f, 0.5f) << "the day face up";
+
+    const float transition = TheGame()->Balance->DayCycleData.TransitionTime;
+    RunUntil([&] { return cycle.CurrentState() == DayTime::Night; }, cycle.Duration() + 1.0f);
+    ASSERT_EQ(cycle.CurrentState(), DayTime::Night);
+    RunSeconds(transition + 0.1f);
+    EXPECT_NEAR(std::fabs(DialAngle(*widget)), 180.0f, 0.5f) << "the night face up";
+    EXPECT_EQ(widget->TimeText()->Text(), DayCycle::ClockText(cycle.Duration()));
+
+    RunUntil([&] { return cycle.CurrentState() == DayTime::Day; }, cycle.Duration() + 1.0f);
+    RunSeconds(transition + 0.1f);
+    EXPECT_NEAR(DialAngle(*widget), 0.0f, 0.5f) << "back to the day face";
 }
 
 }  // namespace
