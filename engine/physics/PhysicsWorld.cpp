@@ -533,34 +533,49 @@ void PhysicsWorld::Step(float seconds) {
 
 namespace {
 
-// Whether two fixtures overlap; two discs (spheres, upright capsules) by their centres, the rest by Box2D.
-bool FixturesOverlap(b2Fixture* a, b2Fixture* b) {
-    const b2Shape* shapeA = a->GetShape();
-    const b2Shape* shapeB = b->GetShape();
-    if (shapeA->GetType() == b2Shape::e_circle && shapeB->GetType() == b2Shape::e_circle) {
-        const b2Vec2 centerA =
-            b2Mul(a->GetBody()->GetTransform(), static_cast<const b2CircleShape*>(shapeA)->m_p);
-        const b2Vec2 centerB =
-            b2Mul(b->GetBody()->GetTransform(), static_cast<const b2CircleShape*>(shapeB)->m_p);
-        const float reach = shapeA->m_radius + shapeB->m_radius;
-        return b2DistanceSquared(centerA, centerB) <= reach * reach;
+// A fixture as the trigger pass sees it this step.
+ContactGrid::Entry ContactEntry(b2Fixture* fixture) {
+    ContactGrid::Entry entry{fixture, {}, RecordOf(fixture), {0.0f, 0.0f}, -1.0f};
+    const b2Shape* shape = fixture->GetShape();
+    const b2Transform& placement = fixture->GetBody()->GetTransform();
+    shape->ComputeAABB(&entry.Box, placement, 0);
+    if (shape->GetType() == b2Shape::e_circle) {
+        entry.DiscCenter = b2Mul(placement, static_cast<const b2CircleShape*>(shape)->m_p);
+        entry.DiscRadius = shape->m_radius;
     }
-    return b2TestOverlap(shapeA, 0, shapeB, 0, a->GetBody()->GetTransform(), b->GetBody()->GetTransform());
+    return entry;
+}
+
+// Whether two fixtures overlap; two discs (spheres, upright capsules) by their centres, the rest by Box2D.
+bool FixturesOverlap(const ContactGrid::Entry& a, const ContactGrid::Entry& b) {
+    if (a.DiscRadius >= 0.0f && b.DiscRadius >= 0.0f) {
+        const float reach = a.DiscRadius + b.DiscRadius;
+        return b2DistanceSquared(a.DiscCenter, b.DiscCenter) <= reach * reach;
+    }
+    return b2TestOverlap(a.Fixture->GetShape(), 0, b.Fixture->GetShape(), 0,
+                         a.Fixture->GetBody()->GetTransform(), b.Fixture->GetBody()->GetTransform());
 }
 
 }  // namespace
 
+size_t PhysicsWorld::GridOf(uint32_t layer) {
+    return std::min<size_t>(layer, GRID_COUNT - 1);
+}
+
 void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits) {
     // Every fixture by its exact box (the broad phase's boxes are fattened for moving bodies).
-    _grid.Clear();
+    for (ContactGrid& grid : _grids) {
+        grid.Clear();
+    }
     for (const auto& record : _colliders) {
+        ContactGrid& grid = _grids[GridOf(record->Layer)];
         for (b2Fixture* fixture : record->Fixtures) {
-            b2AABB box;
-            fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
-            _grid.Add(fixture, box);
+            grid.Add(ContactEntry(fixture));
         }
     }
-    _grid.Build();
+    for (ContactGrid& grid : _grids) {
+        grid.Build();
+    }
     for (const auto& record : _colliders) {
         if (!record->Trigger) {
             continue;
@@ -568,21 +583,28 @@ void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& ex
         _scratch.clear();
         PhysicsColliderRecord* self = record.get();
         for (b2Fixture* fixture : record->Fixtures) {
-            b2AABB box;
-            fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
-            _grid.Query(box, [&](b2Fixture* candidate) {
-                PhysicsColliderRecord* other = RecordOf(candidate);
-                if (other == self || other->Body == self->Body || !LayersCollide(self->Layer, other->Layer)) {
-                    return;
+            const ContactGrid::Entry own = ContactEntry(fixture);
+            for (size_t layer = 0; layer < GRID_COUNT; ++layer) {
+                if (_grids[layer].Empty() || !LayersCollide(self->Layer, static_cast<uint32_t>(layer))) {
+                    continue;
                 }
-                // Of two triggers, the one with the smaller id keeps the pair.
-                if (other->Trigger && other->Id < self->Id) {
-                    return;
-                }
-                if (FixturesOverlap(fixture, candidate)) {
-                    _scratch.push_back(other->Id);
-                }
-            });
+                // Every collider in a grid below the last is on that layer, and it collides.
+                const bool layerKnown = layer + 1 < GRID_COUNT;
+                _grids[layer].Query(own.Box, [&](const ContactGrid::Entry& candidate) {
+                    const auto* other = static_cast<const PhysicsColliderRecord*>(candidate.Owner);
+                    if (other == self || other->Body == self->Body ||
+                        (!layerKnown && !LayersCollide(self->Layer, other->Layer))) {
+                        return;
+                    }
+                    // Of two triggers, the one with the smaller id keeps the pair.
+                    if (other->Trigger && other->Id < self->Id) {
+                        return;
+                    }
+                    if (FixturesOverlap(own, candidate)) {
+                        _scratch.push_back(other->Id);
+                    }
+                });
+            }
         }
         std::sort(_scratch.begin(), _scratch.end());
         _scratch.erase(std::unique(_scratch.begin(), _scratch.end()), _scratch.end());
