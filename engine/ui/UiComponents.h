@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <typeinfo>
 #include <unordered_map>
@@ -36,21 +38,31 @@ T* UiComponents::As(Component* component) {
     if (component == nullptr) {
         return nullptr;
     }
-    // Per thread, so that no lock is needed; keyed by the exact type's type_info object.
+    // Per thread, so that no lock is needed; keyed by the exact type's type_info object. A small table of
+    // the latest answers sits in front of the map: a walk meets the same few types over and over.
+    struct Slot {
+        const std::type_info* Type = nullptr;
+        std::ptrdiff_t Offset = NOT_A;
+    };
+    thread_local std::array<Slot, 16> recent{};
     thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
     const std::type_info* type = &typeid(*component);
-    auto it = offsets.find(type);
-    if (it == offsets.end()) {
-        T* match = dynamic_cast<T*>(component);
-        const std::ptrdiff_t offset = match == nullptr ? NOT_A
-                                                       : reinterpret_cast<const char*>(match) -
-                                                             reinterpret_cast<const char*>(component);
-        it = offsets.emplace(type, offset).first;
+    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.Type != type) {
+        auto it = offsets.find(type);
+        if (it == offsets.end()) {
+            T* match = dynamic_cast<T*>(component);
+            const std::ptrdiff_t offset = match == nullptr ? NOT_A
+                                                           : reinterpret_cast<const char*>(match) -
+                                                                 reinterpret_cast<const char*>(component);
+            it = offsets.emplace(type, offset).first;
+        }
+        slot = {type, it->second};
     }
-    if (it->second == NOT_A) {
+    if (slot.Offset == NOT_A) {
         return nullptr;
     }
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + it->second);
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + slot.Offset);
 }
 
 template <class T, class F>
