@@ -546,11 +546,54 @@ ContactGrid::Entry ContactEntry(b2Fixture* fixture) {
     return entry;
 }
 
-// Whether two fixtures overlap; two discs (spheres, upright capsules) by their centres, the rest by Box2D.
+float SegmentDistanceSquared(const b2Vec2& point, const b2Vec2& a, const b2Vec2& b) {
+    const b2Vec2 edge = b - a;
+    const float length = b2Dot(edge, edge);
+    const float t = length > 0.0f ? std::clamp(b2Dot(point - a, edge) / length, 0.0f, 1.0f) : 0.0f;
+    return b2DistanceSquared(point, a + t * edge);
+}
+
+// A disc against a convex polygon (the pads, the rocks), as Box2D's overlap test decides it (both shapes'
+// radii count, and a gap under ten epsilons is a touch) but without its general distance search.
+bool DiscTouchesPolygon(const ContactGrid::Entry& disc, const ContactGrid::Entry& polygon) {
+    const auto* shape = static_cast<const b2PolygonShape*>(polygon.Fixture->GetShape());
+    const b2Vec2 center = b2MulT(polygon.Fixture->GetBody()->GetTransform(), disc.DiscCenter);
+    const float reach = disc.DiscRadius + shape->m_radius + 10.0f * b2_epsilon;
+    bool inside = true;
+    float nearest = b2_maxFloat;
+    for (int i = 0; i < shape->m_count; ++i) {
+        const b2Vec2& from = shape->m_vertices[i];
+        const b2Vec2& to = shape->m_vertices[i + 1 < shape->m_count ? i + 1 : 0];
+        const float separation = b2Dot(shape->m_normals[i], center - from);
+        if (separation >= reach) {
+            return false;
+        }
+        if (separation > 0.0f) {
+            inside = false;
+            nearest = std::min(nearest, SegmentDistanceSquared(center, from, to));
+        }
+    }
+    return inside || nearest < reach * reach;
+}
+
+bool IsPolygon(const ContactGrid::Entry& entry) {
+    return entry.Fixture->GetShape()->GetType() == b2Shape::e_polygon;
+}
+
+// Whether two fixtures overlap; two discs (spheres, upright capsules) by their centres, a disc and a polygon
+// by the polygon's edges, the rest by Box2D.
 bool FixturesOverlap(const ContactGrid::Entry& a, const ContactGrid::Entry& b) {
-    if (a.DiscRadius >= 0.0f && b.DiscRadius >= 0.0f) {
+    const bool discA = a.DiscRadius >= 0.0f;
+    const bool discB = b.DiscRadius >= 0.0f;
+    if (discA && discB) {
         const float reach = a.DiscRadius + b.DiscRadius;
         return b2DistanceSquared(a.DiscCenter, b.DiscCenter) <= reach * reach;
+    }
+    if (discA && IsPolygon(b)) {
+        return DiscTouchesPolygon(a, b);
+    }
+    if (discB && IsPolygon(a)) {
+        return DiscTouchesPolygon(b, a);
     }
     return b2TestOverlap(a.Fixture->GetShape(), 0, b.Fixture->GetShape(), 0,
                          a.Fixture->GetBody()->GetTransform(), b.Fixture->GetBody()->GetTransform());
