@@ -102,8 +102,9 @@ std::vector<Walker> BuildScene(int count) {
 }
 
 void BM_CharactersFrame(benchmark::State& state) {
-    // The walk clip's step events have no receiver here; keep their warnings out of the output.
-    Engine::LogCapture quiet;
+    // The walk clip's step events have no receiver here: their warnings are neither printed nor kept
+    // while the frames are timed.
+    Engine::Log::SetPrintLevel(Engine::LogLevel::Error);
     std::vector<Walker> walkers = BuildScene(static_cast<int>(state.range(0)));
     int frame = 0;
     auto updateUnits = [&] {

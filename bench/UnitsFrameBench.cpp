@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/FrameScenes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/EngineLoop.h"
@@ -36,7 +37,6 @@ void ResetWorld() {
     Engine::EngineLoop::Reset();
 }
 
-constexpr int ALLIES = 10;
 // Nobody falls while the frames are timed.
 constexpr int UNBREAKABLE = 1000000000;
 
@@ -63,7 +63,7 @@ void BM_UnitsFrame(benchmark::State& state) {
     Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
     GeneralTools::Pooling::TemplateRegistry::Init();
     Game::Scripts::CharacterLayers::ApplyCollisionMatrix();
-    Engine::NavMesh::Build({Engine::NavBox{{0, -0.5f, 0}, {60, 1, 60}, 0}}, {});
+    Engine::NavMesh::Build({Bench::UnitsGround(count)}, {}, Bench::UnitsNavSettings(count));
 
     UnitContainer players;
     UnitContainer enemies;
@@ -72,15 +72,14 @@ void BM_UnitsFrame(benchmark::State& state) {
     const auto player = players.SpawnPlayer();
     player->SetPosition({0, 0, 0});
     player->Health()->SetHealthValues(UNBREAKABLE, UNBREAKABLE);
-    for (int i = 0; i < ALLIES; ++i) {
-        const float angle = static_cast<float>(i) * 6.2832f / ALLIES;
-        StandingAlly(*allies, {20.0f * std::cos(angle), 0, 20.0f * std::sin(angle)})
+    for (int i = 0; i < Bench::UNITS_ALLIES; ++i) {
+        StandingAlly(*allies, Bench::UnitsAllyAt(i, count))
             ->Health()
             ->SetHealthValues(UNBREAKABLE, UNBREAKABLE);
     }
     for (int i = 0; i < count; ++i) {
         auto unit = enemies.SpawnEnemy();
-        unit->SetPosition({std::fmod(i * 2.9f, 50.0f) - 25.0f, 0, std::fmod(i * 1.7f, 50.0f) - 25.0f});
+        unit->SetPosition(Bench::UnitsEnemyHome(i, count));
         unit->Health()->SetHealthValues(UNBREAKABLE, UNBREAKABLE);
         if (i % 2 == 1) {
             unit->View()->SetPriorityTarget(Game::Scripts::TargetType::WithoutBuildings);
@@ -89,8 +88,7 @@ void BM_UnitsFrame(benchmark::State& state) {
     int frame = 0;
     auto step = [&] {
         // The player circles the middle so that the chasers keep walking.
-        const float angle = static_cast<float>(frame) * FRAME * 0.5f;
-        player->SetPosition({8.0f * std::cos(angle), 0, 8.0f * std::sin(angle)});
+        player->SetPosition(Bench::UnitsPlayerAt(frame));
         Engine::EngineLoop::Frame(FRAME);
         players.Update(FRAME);
         enemies.Update(FRAME);
@@ -109,6 +107,7 @@ void BM_UnitsFrame(benchmark::State& state) {
     players.DestroyAll();
     ResetWorld();
 }
-BENCHMARK(BM_UnitsFrame)->Arg(200)->Unit(benchmark::kMillisecond);
+// 200 units on 60 x 60; the scaling runs keep the density by growing the map with the count.
+BENCHMARK(BM_UnitsFrame)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
 
 }  // namespace

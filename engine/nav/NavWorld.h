@@ -25,6 +25,8 @@ public:
                const NavMeshBuildSettings& settings);
     void Clear();
     bool HasMesh() const { return _mesh != nullptr; }
+    // The built Detour mesh (null before a build), for benchmarks that step the library on its own.
+    const dtNavMesh* DetourMesh() const { return _mesh.get(); }
     std::optional<glm::vec3> SamplePosition(const glm::vec3& position, float maxDistance) const;
 
     void Register(NavMeshAgent& agent);

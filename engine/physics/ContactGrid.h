@@ -12,20 +12,27 @@ namespace Engine {
 // trigger when many characters crowd together.
 class ContactGrid {
 public:
+    // A fixture with what the trigger pass asks of it every time, kept together so that a query reads one
+    // place.
+    struct Entry {
+        b2Fixture* Fixture;
+        b2AABB Box;
+        const void* Owner;  // the collider the fixture belongs to
+        b2Vec2 DiscCenter;  // in world space, for discs
+        float DiscRadius;   // negative for any other shape
+    };
+
     void Clear() { _entries.clear(); }
-    void Add(b2Fixture* fixture, const b2AABB& box) { _entries.push_back({fixture, box}); }
+    bool Empty() const { return _entries.empty(); }
+    void Add(const Entry& entry) { _entries.push_back(entry); }
     // Sorts the boxes added since Clear into cells.
     void Build();
 
-    // Calls visit(fixture) once for every added box that overlaps the box.
+    // Calls visit(entry) once for every added entry whose box overlaps the box.
     template <class F>
     void Query(const b2AABB& box, F&& visit);
 
 private:
-    struct Entry {
-        b2Fixture* Fixture;
-        b2AABB Box;
-    };
     void CellRange(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) const;
 
     std::vector<Entry> _entries;
@@ -62,7 +69,7 @@ void ContactGrid::Query(const b2AABB& box, F&& visit) {
                 _seen[static_cast<size_t>(index)] = _query;
                 const Entry& entry = _entries[static_cast<size_t>(index)];
                 if (b2TestOverlap(entry.Box, box)) {
-                    visit(entry.Fixture);
+                    visit(entry);
                 }
             }
         }

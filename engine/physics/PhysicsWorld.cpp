@@ -533,34 +533,92 @@ void PhysicsWorld::Step(float seconds) {
 
 namespace {
 
-// Whether two fixtures overlap; two discs (spheres, upright capsules) by their centres, the rest by Box2D.
-bool FixturesOverlap(b2Fixture* a, b2Fixture* b) {
-    const b2Shape* shapeA = a->GetShape();
-    const b2Shape* shapeB = b->GetShape();
-    if (shapeA->GetType() == b2Shape::e_circle && shapeB->GetType() == b2Shape::e_circle) {
-        const b2Vec2 centerA =
-            b2Mul(a->GetBody()->GetTransform(), static_cast<const b2CircleShape*>(shapeA)->m_p);
-        const b2Vec2 centerB =
-            b2Mul(b->GetBody()->GetTransform(), static_cast<const b2CircleShape*>(shapeB)->m_p);
-        const float reach = shapeA->m_radius + shapeB->m_radius;
-        return b2DistanceSquared(centerA, centerB) <= reach * reach;
+// A fixture as the trigger pass sees it this step.
+ContactGrid::Entry ContactEntry(b2Fixture* fixture) {
+    ContactGrid::Entry entry{fixture, {}, RecordOf(fixture), {0.0f, 0.0f}, -1.0f};
+    const b2Shape* shape = fixture->GetShape();
+    const b2Transform& placement = fixture->GetBody()->GetTransform();
+    shape->ComputeAABB(&entry.Box, placement, 0);
+    if (shape->GetType() == b2Shape::e_circle) {
+        entry.DiscCenter = b2Mul(placement, static_cast<const b2CircleShape*>(shape)->m_p);
+        entry.DiscRadius = shape->m_radius;
     }
-    return b2TestOverlap(shapeA, 0, shapeB, 0, a->GetBody()->GetTransform(), b->GetBody()->GetTransform());
+    return entry;
+}
+
+float SegmentDistanceSquared(const b2Vec2& point, const b2Vec2& a, const b2Vec2& b) {
+    const b2Vec2 edge = b - a;
+    const float length = b2Dot(edge, edge);
+    const float t = length > 0.0f ? std::clamp(b2Dot(point - a, edge) / length, 0.0f, 1.0f) : 0.0f;
+    return b2DistanceSquared(point, a + t * edge);
+}
+
+// A disc against a convex polygon (the pads, the rocks), as Box2D's overlap test decides it (both shapes'
+// radii count, and a gap under ten epsilons is a touch) but without its general distance search.
+bool DiscTouchesPolygon(const ContactGrid::Entry& disc, const ContactGrid::Entry& polygon) {
+    const auto* shape = static_cast<const b2PolygonShape*>(polygon.Fixture->GetShape());
+    const b2Vec2 center = b2MulT(polygon.Fixture->GetBody()->GetTransform(), disc.DiscCenter);
+    const float reach = disc.DiscRadius + shape->m_radius + 10.0f * b2_epsilon;
+    bool inside = true;
+    float nearest = b2_maxFloat;
+    for (int i = 0; i < shape->m_count; ++i) {
+        const b2Vec2& from = shape->m_vertices[i];
+        const b2Vec2& to = shape->m_vertices[i + 1 < shape->m_count ? i + 1 : 0];
+        const float separation = b2Dot(shape->m_normals[i], center - from);
+        if (separation >= reach) {
+            return false;
+        }
+        if (separation > 0.0f) {
+            inside = false;
+            nearest = std::min(nearest, SegmentDistanceSquared(center, from, to));
+        }
+    }
+    return inside || nearest < reach * reach;
+}
+
+bool IsPolygon(const ContactGrid::Entry& entry) {
+    return entry.Fixture->GetShape()->GetType() == b2Shape::e_polygon;
+}
+
+// Whether two fixtures overlap; two discs (spheres, upright capsules) by their centres, a disc and a polygon
+// by the polygon's edges, the rest by Box2D.
+bool FixturesOverlap(const ContactGrid::Entry& a, const ContactGrid::Entry& b) {
+    const bool discA = a.DiscRadius >= 0.0f;
+    const bool discB = b.DiscRadius >= 0.0f;
+    if (discA && discB) {
+        const float reach = a.DiscRadius + b.DiscRadius;
+        return b2DistanceSquared(a.DiscCenter, b.DiscCenter) <= reach * reach;
+    }
+    if (discA && IsPolygon(b)) {
+        return DiscTouchesPolygon(a, b);
+    }
+    if (discB && IsPolygon(a)) {
+        return DiscTouchesPolygon(b, a);
+    }
+    return b2TestOverlap(a.Fixture->GetShape(), 0, b.Fixture->GetShape(), 0,
+                         a.Fixture->GetBody()->GetTransform(), b.Fixture->GetBody()->GetTransform());
 }
 
 }  // namespace
 
+size_t PhysicsWorld::GridOf(uint32_t layer) {
+    return std::min<size_t>(layer, GRID_COUNT - 1);
+}
+
 void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits) {
     // Every fixture by its exact box (the broad phase's boxes are fattened for moving bodies).
-    _grid.Clear();
+    for (ContactGrid& grid : _grids) {
+        grid.Clear();
+    }
     for (const auto& record : _colliders) {
+        ContactGrid& grid = _grids[GridOf(record->Layer)];
         for (b2Fixture* fixture : record->Fixtures) {
-            b2AABB box;
-            fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
-            _grid.Add(fixture, box);
+            grid.Add(ContactEntry(fixture));
         }
     }
-    _grid.Build();
+    for (ContactGrid& grid : _grids) {
+        grid.Build();
+    }
     for (const auto& record : _colliders) {
         if (!record->Trigger) {
             continue;
@@ -568,21 +626,28 @@ void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& ex
         _scratch.clear();
         PhysicsColliderRecord* self = record.get();
         for (b2Fixture* fixture : record->Fixtures) {
-            b2AABB box;
-            fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
-            _grid.Query(box, [&](b2Fixture* candidate) {
-                PhysicsColliderRecord* other = RecordOf(candidate);
-                if (other == self || other->Body == self->Body || !LayersCollide(self->Layer, other->Layer)) {
-                    return;
+            const ContactGrid::Entry own = ContactEntry(fixture);
+            for (size_t layer = 0; layer < GRID_COUNT; ++layer) {
+                if (_grids[layer].Empty() || !LayersCollide(self->Layer, static_cast<uint32_t>(layer))) {
+                    continue;
                 }
-                // Of two triggers, the one with the smaller id keeps the pair.
-                if (other->Trigger && other->Id < self->Id) {
-                    return;
-                }
-                if (FixturesOverlap(fixture, candidate)) {
-                    _scratch.push_back(other->Id);
-                }
-            });
+                // Every collider in a grid below the last is on that layer, and it collides.
+                const bool layerKnown = layer + 1 < GRID_COUNT;
+                _grids[layer].Query(own.Box, [&](const ContactGrid::Entry& candidate) {
+                    const auto* other = static_cast<const PhysicsColliderRecord*>(candidate.Owner);
+                    if (other == self || other->Body == self->Body ||
+                        (!layerKnown && !LayersCollide(self->Layer, other->Layer))) {
+                        return;
+                    }
+                    // Of two triggers, the one with the smaller id keeps the pair.
+                    if (other->Trigger && other->Id < self->Id) {
+                        return;
+                    }
+                    if (FixturesOverlap(own, candidate)) {
+                        _scratch.push_back(other->Id);
+                    }
+                });
+            }
         }
         std::sort(_scratch.begin(), _scratch.end());
         _scratch.erase(std::unique(_scratch.begin(), _scratch.end()), _scratch.end());

@@ -115,6 +115,7 @@ private:
     void WriteBack();
     // Finds the trigger contacts of this step; the pairs that began and ended are added to the lists.
     void FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits);
+    static size_t GridOf(uint32_t layer);
     void DropContacts(PhysicsColliderRecord& record);
     bool PairAlive(const Pair& pair) const;
     void Deliver(const Pair& pair, bool enter);
@@ -129,7 +130,11 @@ private:
     std::vector<std::unique_ptr<PhysicsBodyRecord>> _bodies;
     std::unordered_map<SceneObject*, PhysicsBodyRecord*> _staticBodies;
     std::vector<uint64_t> _scratch;
-    ContactGrid _grid;
+    // The fixtures of each layer in a grid of their own (the last for layers past 31), so that a trigger
+    // looks only at the layers it meets: crowds of large detection spheres that ignore one another never
+    // see one another.
+    static constexpr size_t GRID_COUNT = 33;
+    std::array<ContactGrid, GRID_COUNT> _grids;
     std::array<uint32_t, 32> _collides{};
     uint64_t _nextOrder = 1;
 };

@@ -51,21 +51,38 @@ float Camera::Aspect() const {
     return static_cast<float>(Screen::Width()) / static_cast<float>(std::max(Screen::Height(), 1));
 }
 
-glm::mat4 Camera::ViewMatrix() const {
-    // The view is the inverse of the camera's placement without its scale.
+const Camera::MatrixCache& Camera::Matrices() const {
+    // Fields are also written by templates and saved scenes directly, so the cache compares the values it
+    // was built from instead of relying on the setters.
+    MatrixCache& cache = _matrices;
     const Transform* transform = GetTransform();
-    const glm::mat4 placement =
+    const uint64_t version = transform->WorldVersion();
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    if (version == cache.TransformVersion && _fieldOfView == cache.FieldOfView &&
+        _nearClip == cache.NearClip && _farClip == cache.FarClip && width == cache.ScreenWidth &&
+        height == cache.ScreenHeight) {
+        return cache;
+    }
+    // The view is the inverse of the camera's placement without its scale.
+    cache.Placement =
         glm::translate(glm::mat4(1.0f), transform->Position()) * glm::mat4_cast(transform->Rotation());
-    return glm::inverse(placement);
-}
-
-glm::mat4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(_fieldOfView), Aspect(), _nearClip, _farClip);
+    cache.View = glm::inverse(cache.Placement);
+    cache.Projection = glm::perspectiveLH_NO(glm::radians(_fieldOfView), Aspect(), _nearClip, _farClip);
+    cache.ViewProjection = cache.Projection * cache.View;
+    cache.TransformVersion = version;
+    cache.FieldOfView = _fieldOfView;
+    cache.NearClip = _nearClip;
+    cache.FarClip = _farClip;
+    cache.ScreenWidth = width;
+    cache.ScreenHeight = height;
+    return cache;
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-    const glm::vec4 clip = ViewProjection() * glm::vec4(world, 1.0f);
-    const glm::vec3 view = glm::vec3(ViewMatrix() * glm::vec4(world, 1.0f));
+    const MatrixCache& matrices = Matrices();
+    const glm::vec4 clip = matrices.ViewProjection * glm::vec4(world, 1.0f);
+    const glm::vec3 view = glm::vec3(matrices.View * glm::vec4(world, 1.0f));
     const float w = std::abs(clip.w) > 1e-7f ? clip.w : 1e-7f;
     return {(clip.x / w + 1.0f) * 0.5f, (clip.y / w + 1.0f) * 0.5f, view.z};
 }
@@ -82,7 +99,7 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
     const glm::vec3 viewDirection((viewport.x * 2.0f - 1.0f) * tanHalf * Aspect(),
                                   (viewport.y * 2.0f - 1.0f) * tanHalf, 1.0f);
     const glm::vec3 viewPoint = viewDirection * viewport.z;
-    return glm::vec3(glm::inverse(ViewMatrix()) * glm::vec4(viewPoint, 1.0f));
+    return glm::vec3(Matrices().Placement * glm::vec4(viewPoint, 1.0f));
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {

@@ -42,9 +42,10 @@ public:
 
     // Width over height of the screen.
     float Aspect() const;
-    glm::mat4 ViewMatrix() const;
-    glm::mat4 ProjectionMatrix() const;
-    glm::mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+    // The matrices are kept until the camera's transform, its settings or the screen size change.
+    const glm::mat4& ViewMatrix() const { return Matrices().View; }
+    const glm::mat4& ProjectionMatrix() const { return Matrices().Projection; }
+    const glm::mat4& ViewProjection() const { return Matrices().ViewProjection; }
 
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
     glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
@@ -63,6 +64,22 @@ protected:
     void OnDisable() override;
 
 private:
+    struct MatrixCache {
+        // What the matrices were computed for.
+        uint64_t TransformVersion = 0;
+        float FieldOfView = 0.0f;
+        float NearClip = 0.0f;
+        float FarClip = 0.0f;
+        int ScreenWidth = -1;
+        int ScreenHeight = -1;
+        glm::mat4 View{1.0f};
+        glm::mat4 Placement{1.0f};  // the inverse of the view
+        glm::mat4 Projection{1.0f};
+        glm::mat4 ViewProjection{1.0f};
+    };
+    const MatrixCache& Matrices() const;
+
+    mutable MatrixCache _matrices;
     float _fieldOfView = 60.0f;  // vertical, degrees
     float _nearClip = 0.3f;
     float _farClip = 1000.0f;

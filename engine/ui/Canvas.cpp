@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -30,12 +31,29 @@ int ModeRank(RenderMode mode) {
     return 2;
 }
 
+// Whether an enabled canvas on one of the object's parents takes it in. The enabled canvases are the
+// registered ones, so no component lookup is needed on the way up.
+template <class HasCanvas>
+bool UnderACanvas(const SceneObject& object, HasCanvas&& hasCanvas) {
+    for (const SceneObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
+        if (hasCanvas(parent)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::unordered_set<const SceneObject*> owners;
+    for (const Canvas* canvas : Registry()) {
+        owners.insert(canvas->Owner());
+    }
     std::vector<Canvas*> roots;
     for (Canvas* canvas : Registry()) {
-        if (canvas->IsRootCanvas()) {
+        if (!UnderACanvas(*canvas->Owner(),
+                          [&](const SceneObject* parent) { return owners.contains(parent); })) {
             roots.push_back(canvas);
         }
     }
@@ -64,12 +82,11 @@ void Canvas::OnDisable() {
 }
 
 bool Canvas::IsRootCanvas() const {
-    for (const SceneObject* parent = Owner()->Parent(); parent != nullptr; parent = parent->Parent()) {
-        if (const Canvas* canvas = parent->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
-            return false;
-        }
-    }
-    return true;
+    const auto& enabled = Registry();
+    return !UnderACanvas(*Owner(), [&](const SceneObject* parent) {
+        return std::any_of(enabled.begin(), enabled.end(),
+                           [parent](const Canvas* canvas) { return canvas->Owner() == parent; });
+    });
 }
 
 RectTransform* Canvas::GetRectTransform() const {

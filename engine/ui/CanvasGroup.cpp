@@ -2,25 +2,25 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Engine {
 
 float CanvasGroup::EffectiveAlpha(const SceneObject& object) {
     float alpha = 1.0f;
     for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            alpha *= group->_alpha;
-        }
+        UiComponents::ForEach<CanvasGroup>(*o, [&](const CanvasGroup& group) { alpha *= group._alpha; });
     }
     return alpha;
 }
 
 bool CanvasGroup::EffectiveInteractable(const SceneObject& object) {
     for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!group->_interactable) {
-                return false;
-            }
+        bool interactable = true;
+        UiComponents::ForEach<CanvasGroup>(
+            *o, [&](const CanvasGroup& group) { interactable = interactable && group._interactable; });
+        if (!interactable) {
+            return false;
         }
     }
     return true;
@@ -28,10 +28,11 @@ bool CanvasGroup::EffectiveInteractable(const SceneObject& object) {
 
 bool CanvasGroup::EffectiveBlocksRaycasts(const SceneObject& object) {
     for (const SceneObject* o = &object; o != nullptr; o = o->Parent()) {
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!group->_blocksRaycasts) {
-                return false;
-            }
+        bool blocks = true;
+        UiComponents::ForEach<CanvasGroup>(
+            *o, [&](const CanvasGroup& group) { blocks = blocks && group._blocksRaycasts; });
+        if (!blocks) {
+            return false;
         }
     }
     return true;

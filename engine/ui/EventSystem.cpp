@@ -11,6 +11,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
@@ -28,11 +29,11 @@ std::vector<H*> HandlersOn(SceneObject& object) {
         if (component->IsDestroyed()) {
             continue;
         }
-        if (const auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (const auto* behaviour = UiComponents::As<Behaviour>(component.get());
             behaviour && !behaviour->Enabled()) {
             continue;
         }
-        if (auto* handler = dynamic_cast<H*>(component.get())) {
+        if (auto* handler = UiComponents::As<H>(component.get())) {
             result.push_back(handler);
         }
     }
@@ -70,22 +71,23 @@ void CollectHits(SceneObject& object, const Canvas& canvas, Camera* camera, glm:
         return;
     }
     // A nested enabled canvas on the way is part of this one; a group that does not block ends the branch.
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->BlocksRaycasts()) {
+    bool blocks = true;
+    UiComponents::ForEach<CanvasGroup>(
+        object, [&](const CanvasGroup& group) { blocks = blocks && group.BlocksRaycasts(); });
+    if (!blocks) {
+        return;
+    }
+    UiComponents::ForEach<Graphic>(object, [&](Graphic& graphic) {
+        if (!graphic.Enabled() || !graphic.RaycastTarget()) {
             return;
         }
-    }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->Enabled() || !graphic->RaycastTarget()) {
-            continue;
-        }
-        const RectTransform* rect = graphic->GetRectTransform();
+        const RectTransform* rect = graphic.GetRectTransform();
         glm::vec2 local;
         if (rect && RectTransform::ScreenPointToLocalPointInRectangle(*rect, point, camera, local) &&
-            rect->GetRect().Contains(local) && graphic->IsRaycastLocationValid(local)) {
-            hits.push_back({graphic, &object, camera});
+            rect->GetRect().Contains(local) && graphic.IsRaycastLocationValid(local)) {
+            hits.push_back({&graphic, &object, camera});
         }
-    }
+    });
     for (size_t i = 0; i < object.Children().size(); ++i) {
         const auto child = object.Children()[i];
         if (!child->IsDestroyed()) {

@@ -3,16 +3,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Engine {
 
 RectTransform* Graphic::GetRectTransform() const {
-    return GetComponent<RectTransform>();
+    return Owner() != nullptr ? UiComponents::First<RectTransform>(*Owner()) : nullptr;
 }
 
 Canvas* Graphic::GetCanvas() const {
     for (const SceneObject* o = Owner(); o != nullptr; o = o->Parent()) {
-        if (Canvas* canvas = o->GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled()) {
+        if (Canvas* canvas = UiComponents::First<Canvas>(*o); canvas && canvas->IsActiveAndEnabled()) {
             return canvas;
         }
     }

@@ -3,12 +3,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Engine {
 
 RectTransform* RectTransform::ParentRectTransform() const {
     const SceneObject* parent = Owner() ? Owner()->Parent() : nullptr;
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? UiComponents::First<RectTransform>(*parent) : nullptr;
 }
 
 RectTransform::Rect RectTransform::ParentRect() const {

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Engine {
 namespace {
@@ -21,14 +22,14 @@ void LayoutBranch(SceneObject& object) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    if (RectTransform* rect = object.GetComponent<RectTransform>()) {
+    if (RectTransform* rect = UiComponents::First<RectTransform>(object)) {
         rect->Apply();
     }
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>()) {
-        if (group->Enabled()) {
-            group->Arrange();
+    UiComponents::ForEach<LayoutGroup>(object, [](LayoutGroup& group) {
+        if (group.Enabled()) {
+            group.Arrange();
         }
-    }
+    });
     for (size_t i = 0; i < object.Children().size(); ++i) {
         const auto child = object.Children()[i];
         if (!child->IsDestroyed()) {
@@ -98,18 +99,16 @@ void DrawBranch(SceneObject& object, float alpha, DrawContext& context) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        alpha *= group->Alpha();
-    }
+    UiComponents::ForEach<CanvasGroup>(object, [&](const CanvasGroup& group) { alpha *= group.Alpha(); });
     if (alpha <= 0.0f) {
         return;
     }
-    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->Enabled()) {
-            continue;
+    UiComponents::ForEach<Graphic>(object, [&](const Graphic& graphic) {
+        if (!graphic.Enabled()) {
+            return;
         }
         context.Scratch.clear();
-        graphic->Populate(context.Scratch);
+        graphic.Populate(context.Scratch);
         const glm::mat4& world = object.GetTransform()->LocalToWorldMatrix();
         for (const UiQuad& quad : context.Scratch) {
             UiVertex corners[4];
@@ -131,7 +130,7 @@ void DrawBranch(SceneObject& object, float alpha, DrawContext& context) {
                 context.Batch.Add(quad.Texture, context.DepthTested, corners);
             }
         }
-    }
+    });
     for (size_t i = 0; i < object.Children().size(); ++i) {
         const auto child = object.Children()[i];
         if (!child->IsDestroyed()) {

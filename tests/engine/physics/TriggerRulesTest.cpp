@@ -279,3 +279,55 @@ TEST(TriggerDeliveryTest, HandlerDestroyingTheOtherSideStopsItsDelivery) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ball next to a 2 x 4 trigger box turned by 30 degrees: whether they touch is decided by the box's edges
+// and corners, not by the boxes around them.
+struct BoxTouch {
+    std::string Name;
+    glm::vec2 BallOnBox;  // the ball's centre in the box's own frame (x across, z along)
+    float Radius;
+    bool Touches;
+};
+
+std::ostream& operator<<(std::ostream& out, const BoxTouch& touch) {
+    return out << touch.Name;
+}
+
+class BoxTriggerTouchTest : public ::testing::TestWithParam<BoxTouch> {
+protected:
+    void SetUp() override { g_events.clear(); }
+    void TearDown() override { Engine::EngineLoop::Reset(); }
+};
+
+TEST_P(BoxTriggerTouchTest, EnterOnlyWhenTheBallReachesTheBox) {
+    const BoxTouch& touch = GetParam();
+    SceneObject* pad = Object("pad", {3, 0, -2});
+    pad->GetTransform()->SetEulerAngles({0, 30, 0});
+    auto* box = pad->AddComponent<Engine::BoxCollider>();
+    box->SetSize({2, 1, 4});
+    box->SetTrigger(true);
+    const glm::vec3 at = pad->GetTransform()->TransformPoint({touch.BallOnBox.x, 0, touch.BallOnBox.y});
+    SceneObject* ball = Object("ball", at);
+    ball->AddComponent<Rigidbody>();
+    Sphere(ball, touch.Radius, false);
+    Physics::Simulate(0.02f);
+    const std::vector<std::string> entered{"pad>ball", "ball>pad"};
+    EXPECT_EQ(g_events, touch.Touches ? entered : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, BoxTriggerTouchTest,
+    ::testing::Values(BoxTouch{"Inside", {0.2f, 0.5f}, 0.1f, true},
+                      BoxTouch{"OverTheLongEdge", {1.4f, 0.0f}, 0.5f, true},
+                      BoxTouch{"ShortOfTheLongEdge", {1.6f, 0.0f}, 0.5f, false},
+                      BoxTouch{"OverTheShortEdge", {0.0f, -2.3f}, 0.4f, true},
+                      BoxTouch{"ShortOfTheShortEdge", {0.0f, 2.5f}, 0.4f, false},
+                      // Within the corner's square but farther than the radius from the corner itself.
+                      BoxTouch{"OffTheCorner", {1.4f, 2.4f}, 0.5f, false},
+                      BoxTouch{"OnTheCorner", {1.3f, 2.3f}, 0.5f, true},
+                      BoxTouch{"BigBallAroundTheBox", {0.0f, 0.0f}, 6.0f, true}),
+    [](const auto& info) { return info.param.Name; });
+
+}  // namespace

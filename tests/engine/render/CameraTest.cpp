@@ -67,6 +67,55 @@ INSTANTIATE_TEST_SUITE_P(Views, CameraRoundTripTest,
                                            RoundTripCase{"Turned", {5, 2, 5}, {10, 225, 0}, {0, 1, 0}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A camera that has already projected once must follow every later change of what it sees through.
+struct CameraChange {
+    const char* Name;
+    void (*Apply)(Camera& camera);
+};
+
+class CameraChangeTest : public FrontierTest::RenderTest,
+                         public ::testing::WithParamInterface<CameraChange> {};
+
+TEST_P(CameraChangeTest, ProjectionFollowsTheChange) {
+    SceneObject* rig = SceneObject::Create("Rig");
+    SceneObject* object = SceneObject::Create("Camera", rig->GetTransform());
+    object->GetTransform()->SetLocalPosition({0, 2, -5});
+    Camera* camera = object->AddComponent<Camera>();
+    const glm::vec3 point(1, 1, 8);
+    const glm::vec3 before = camera->WorldToScreenPoint(point);
+    GetParam().Apply(*camera);
+
+    // A camera made afresh in the changed state is the reference.
+    SceneObject* fresh = SceneObject::Create("Fresh");
+    fresh->GetTransform()->SetPositionAndRotation(object->GetTransform()->Position(),
+                                                  object->GetTransform()->Rotation());
+    Camera* reference = fresh->AddComponent<Camera>();
+    reference->SetFieldOfView(camera->FieldOfView());
+    reference->SetClipPlanes(camera->NearClip(), camera->FarClip());
+    const glm::vec3 after = camera->WorldToScreenPoint(point);
+    EXPECT_NE(before, after);
+    ExpectNear(after, reference->WorldToScreenPoint(point));
+    ExpectNear(camera->ScreenToWorldPoint(after), point);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CameraChangeTest,
+    ::testing::Values(CameraChange{"OwnMove",
+                                   [](Camera& c) {
+                                       c.GetTransform()->SetPosition({3, 1, -4});
+                                   }},
+                      CameraChange{"ParentMove",
+                                   [](Camera& c) {
+                                       c.GetTransform()->Parent()->SetPosition({-2, 0, 1});
+                                   }},
+                      CameraChange{"ParentTurn",
+                                   [](Camera& c) {
+                                       c.GetTransform()->Parent()->SetEulerAngles({0, 20, 0});
+                                   }},
+                      CameraChange{"FieldOfView", [](Camera& c) { c.SetFieldOfView(35.0f); }},
+                      CameraChange{"ScreenSize", [](Camera&) { Engine::Screen::SetSize(1024, 600); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(CameraTest, MainIsTheTaggedCameraElseTheFirst) {
     Camera* first = MakeCamera({0, 0, 0}, {0, 0, 0});
     EXPECT_EQ(Camera::Main(), first);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/core/SceneObject.h"
+
+namespace Engine {
+
+// Component lookups for the UI's per-frame walks (layout, drawing, pointer hits). They ask the same
+// questions of the same few component types every frame, and a dynamic_cast that fails compares type
+// names; here the answer is worked out once per concrete type (as the offset from the component to its T
+// part) and remembered.
+class UiComponents {
+public:
+    // The component as a T, or null; like dynamic_cast.
+    template <class T>
+    static T* As(Component* component);
+
+    // visit(T&) for every live component of the object that is a T, in order.
+    template <class T, class F>
+    static void ForEach(const SceneObject& object, F&& visit);
+
+    // The first live component of the object that is a T, or null; like SceneObject::GetComponent.
+    template <class T>
+    static T* First(const SceneObject& object);
+
+private:
+    static constexpr std::ptrdiff_t NOT_A = std::numeric_limits<std::ptrdiff_t>::min();
+};
+
+template <class T>
+T* UiComponents::As(Component* component) {
+    if (component == nullptr) {
+        return nullptr;
+    }
+    // Per thread, so that no lock is needed; keyed by the exact type's type_info object. A small table of
+    // the latest answers sits in front of the map: a walk meets the same few types over and over.
+    struct Slot {
+        const std::type_info* Type = nullptr;
+        std::ptrdiff_t Offset = NOT_A;
+    };
+    thread_local std::array<Slot, 16> recent{};
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const std::type_info* type = &typeid(*component);
+    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.Type != type) {
+        auto it = offsets.find(type);
+        if (it == offsets.end()) {
+            T* match = dynamic_cast<T*>(component);
+            const std::ptrdiff_t offset = match == nullptr ? NOT_A
+                                                           : reinterpret_cast<const char*>(match) -
+                                                                 reinterpret_cast<const char*>(component);
+            it = offsets.emplace(type, offset).first;
+        }
+        slot = {type, it->second};
+    }
+    if (slot.Offset == NOT_A) {
+        return nullptr;
+    }
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + slot.Offset);
+}
+
+template <class T, class F>
+void UiComponents::ForEach(const SceneObject& object, F&& visit) {
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        if (T* match = As<T>(component)) {
+            visit(*match);
+        }
+    }
+}
+
+template <class T>
+T* UiComponents::First(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        if (T* match = As<T>(component.get())) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Engine
