@@ -108,6 +108,11 @@ TEST_F(GameWindowsTest, TheHudOpensTheSettingsWhoseButtonsFlipTheRecordThatARest
         EXPECT_EQ(SpriteOf(button), "Off");
     }
     EXPECT_EQ(SpriteOf(TheHud().VibrationButton()), "HapticOff");
+    // What a tutorial lifted above the windows comes back under the HUD when a window above it closes.
+    Engine::Transform* lifted = TheHud().SettingsButton()->GetTransform();
+    lifted->SetParent(GeneralTools::UI::BaseWindow::HudOverlayTransform(), true);
+    reopened->Close();
+    EXPECT_EQ(lifted->Parent(), TheHud().GetTransform());
 }
 
 TEST_F(GameWindowsTest, TheRateWindowLightsStarsPostsTheRatingAndOpensThePageOnlyAtFive) {
