@@ -1,8 +1,9 @@
-// Plays the first minutes of region 1 with the scripted player in a hidden window and writes four pictures:
+// Plays the first minutes of region 1 with the scripted player in a hidden window and writes its pictures:
 // the start of the game, the map after the first tile the player paid for has opened, the campfire and
-// turret built with granted stock, the training place's window, and the first tutorial's hint of a saved
-// game that has not finished it. The README shows them (docs/screenshot-start.png,
-// docs/screenshot-tile-opened.png, docs/screenshot-stations.png, docs/screenshot-upgrades.png,
+// turret built with granted stock, the training place's window, the same ground at night, the settings
+// window, and the first tutorial's hint of a saved game that has not finished it. The README shows them
+// (docs/screenshot-start.png, docs/screenshot-tile-opened.png, docs/screenshot-stations.png,
+// docs/screenshot-upgrades.png, docs/screenshot-night.png, docs/screenshot-settings.png,
 // docs/screenshot-tutorial.png); scripts/screenshots remakes them.
 #include <filesystem>
 #include <iostream>
@@ -14,6 +15,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "framework/ui/GameUI.h"
+#include "game/presentation/windows/SettingsWindow.h"
+#include "game/presentation/windows/UpgradeParamWindow.h"
+#include "game/session/DayCycle.h"
 #include "tools/autoplay/GameSession.h"
 
 namespace {
@@ -63,14 +68,30 @@ bool OpenTrainingPlace(GameSessionSupport::GameSession& session) {
     auto& training = session.Station(Game::Scripts::PointType::UpgradePlayer);
     session.TheGame()->AddResource(GameParamType::Wood, 100.0f);
     session.TheGame()->AddMoney(40.0f);
-    if (!session.OpenTilesTo(session.TileOf(training), PLAY_LIMIT) ||
-        !session.BuyStation(training, PLAY_LIMIT) ||
+    if (!session.OpenTilesTo(session.TileOf(training), PLAY_LIMIT)) {
+        std::cerr << "frontier_screenshots: the training place's tile did not open\n";
+        return false;
+    }
+    // The tiles on the way may have taken the wood the station wants.
+    session.TheGame()->AddResource(GameParamType::Wood, 100.0f);
+    if (!session.BuyStation(training, PLAY_LIMIT) ||
         !session.WalkTo(session.StationPadPosition(training), 0.3f, PLAY_LIMIT)) {
         std::cerr << "frontier_screenshots: the training place's window did not open\n";
         return false;
     }
     session.RunSeconds(1.0f);
     return true;
+}
+
+// The training place's window is closed and the day runs out; the light has turned to night.
+void FallNight(GameSessionSupport::GameSession& session) {
+    if (auto* upgrades = GeneralTools::UI::GameUI::Get<Game::Scripts::UpgradeParamWindow>()) {
+        upgrades->Close();
+    }
+    if (const auto& cycle = session.TheGame()->DayCycle) {
+        cycle->Update(cycle->Duration() + 0.01f);
+    }
+    session.RunSeconds(3.0f);
 }
 
 int Run(const std::filesystem::path& folder) {
@@ -109,6 +130,21 @@ int Run(const std::filesystem::path& folder) {
     if (!OpenTrainingPlace(session) || !Save(*renderer, folder / "screenshot-upgrades.png")) {
         return 1;
     }
+    FallNight(session);
+    if (!Save(*renderer, folder / "screenshot-night.png")) {
+        return 1;
+    }
+    auto* settings = GeneralTools::UI::GameUI::Get<Game::Scripts::SettingsWindow>();
+    if (settings == nullptr) {
+        std::cerr << "frontier_screenshots: the scene has no settings window\n";
+        return 1;
+    }
+    settings->Open();
+    session.RunSeconds(1.0f);
+    if (!Save(*renderer, folder / "screenshot-settings.png")) {
+        return 1;
+    }
+    settings->Close();
     // A saved game whose first tutorial is not finished shows its hint over the dropped start money.
     session.TheGame()->Flags.Clear(Game::Scripts::GameFlag::TutorialStep1);
     session.SaveAndRestart();
