@@ -1,6 +1,6 @@
 // Plays the first minutes of region 1 with the scripted player in a hidden window and writes its pictures:
 // the start of the game, the map after the first tile the player paid for has opened, the campfire and
-// turret built with granted stock, the training place's window, the same ground at night, the settings
+// turret built with granted stock, the same ground at night, the settings window, the training place's
 // window, and the first tutorial's hint of a saved game that has not finished it. The README shows them
 // (docs/screenshot-start.png, docs/screenshot-tile-opened.png, docs/screenshot-stations.png,
 // docs/screenshot-upgrades.png, docs/screenshot-night.png, docs/screenshot-settings.png,
@@ -17,7 +17,6 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "framework/ui/GameUI.h"
 #include "game/presentation/windows/SettingsWindow.h"
-#include "game/presentation/windows/UpgradeParamWindow.h"
 #include "game/session/DayCycle.h"
 #include "tools/autoplay/GameSession.h"
 
@@ -83,11 +82,8 @@ bool OpenTrainingPlace(GameSessionSupport::GameSession& session) {
     return true;
 }
 
-// The training place's window is closed and the day runs out; the light has turned to night.
+// The day runs out; the light has turned to night.
 void FallNight(GameSessionSupport::GameSession& session) {
-    if (auto* upgrades = GeneralTools::UI::GameUI::Get<Game::Scripts::UpgradeParamWindow>()) {
-        upgrades->Close();
-    }
     if (const auto& cycle = session.TheGame()->DayCycle) {
         cycle->Update(cycle->Duration() + 0.01f);
     }
@@ -127,9 +123,6 @@ int Run(const std::filesystem::path& folder) {
     if (!BuildStations(session) || !Save(*renderer, folder / "screenshot-stations.png")) {
         return 1;
     }
-    if (!OpenTrainingPlace(session) || !Save(*renderer, folder / "screenshot-upgrades.png")) {
-        return 1;
-    }
     FallNight(session);
     if (!Save(*renderer, folder / "screenshot-night.png")) {
         return 1;
@@ -145,11 +138,18 @@ int Run(const std::filesystem::path& folder) {
         return 1;
     }
     settings->Close();
+    // Daybreak again for the pictures that follow.
+    if (const auto& cycle = session.TheGame()->DayCycle) {
+        cycle->Update(cycle->Duration() + 0.01f);
+    }
+    session.RunSeconds(3.0f);
+    // The tutorial's picture is still made when the training place's fails; the run reports the failure.
+    const bool upgrades = OpenTrainingPlace(session) && Save(*renderer, folder / "screenshot-upgrades.png");
     // A saved game whose first tutorial is not finished shows its hint over the dropped start money.
     session.TheGame()->Flags.Clear(Game::Scripts::GameFlag::TutorialStep1);
     session.SaveAndRestart();
     session.RunSeconds(1.0f);
-    return Save(*renderer, folder / "screenshot-tutorial.png") ? 0 : 1;
+    return Save(*renderer, folder / "screenshot-tutorial.png") && upgrades ? 0 : 1;
 }
 
 }  // namespace
