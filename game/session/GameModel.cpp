@@ -264,6 +264,10 @@ void GameModel::RestartLevel() {
     StartGame();
 }
 
+void GameModel::Reset() {
+    GameWindows::OpenResetWindow();
+}
+
 void GameModel::ClearLevel() {
     UnhookLevelFlags();
     CurrentData->ClearParam();

@@ -96,6 +96,8 @@ public:
     void LoadNexLevel();
     // The same region is built anew behind the loading window; nothing is reported complete or saved.
     void RestartLevel();
+    // Offers the restart in the reset window; nothing calls it.
+    void Reset();
     // Seconds of the loading window's simulated load at a level change.
     static constexpr float LEVEL_CHANGE_LOADING_SECONDS = 1.5f;
     // The player comes back after a death: at the map's spawn point, alive at full health, input on, and

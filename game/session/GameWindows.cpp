@@ -11,6 +11,9 @@
 #include "game/presentation/windows/ButtonsWindow.h"
 #include "game/presentation/windows/LevelUpWindow.h"
 #include "game/presentation/windows/LoadingWindow.h"
+#include "game/presentation/windows/LoseWindow.h"
+#include "game/presentation/windows/MainGameWindow.h"
+#include "game/presentation/windows/ResetWindow.h"
 #include "game/presentation/windows/UpgradeParamWindow.h"
 #include "game/presentation/windows/UpgradeToolsWindow.h"
 #include "game/session/GameData.h"
@@ -25,7 +28,7 @@ using GeneralTools::UI::GameUI;
 namespace {
 
 // The registered game model's current region and input, as the level-up and army windows ask for them.
-class SessionWindowServices final : public IWindowServices {
+class SessionWindowServices final : public IWindowServices, public IWindowGame {
 public:
     std::shared_ptr<GameParam> RegionParam(GameParamType type) override {
         const auto game = Models::Get<GameModel>();
@@ -52,6 +55,25 @@ public:
             } else {
                 game->InputOff();
             }
+        }
+    }
+    float Money() override {
+        const std::shared_ptr<GameParam> soft = RegionParam(GameParamType::Soft);
+        return soft ? soft->Value() : 0.0f;
+    }
+    void SpendMoney(float amount) override {
+        if (const auto game = Models::Get<GameModel>()) {
+            game->SpendMoney(amount);
+        }
+    }
+    void RespawnPlayer() override {
+        if (const auto game = Models::Get<GameModel>()) {
+            game->RespawnPlayer();
+        }
+    }
+    void RestartLevel() override {
+        if (const auto game = Models::Get<GameModel>()) {
+            game->RestartLevel();
         }
     }
 };
@@ -110,6 +132,21 @@ void Init() {
     }
     if (auto* buttons = GameUI::Get<ButtonsWindow>()) {
         buttons->SetServices(services);
+    }
+    if (auto* lose = GameUI::Get<LoseWindow>()) {
+        lose->SetGame(services);
+    }
+    if (auto* reset = GameUI::Get<ResetWindow>()) {
+        reset->SetGame(services);
+    }
+    if (auto* main = GameUI::Get<MainGameWindow>()) {
+        main->SetGame(services);
+    }
+}
+
+void OpenResetWindow() {
+    if (auto* reset = GameUI::Get<ResetWindow>()) {
+        reset->Open();
     }
 }
 void OnLevelStarted() {

@@ -23,11 +23,13 @@ BaseHud* OpenHud();
 // The HUD of id 0, or null.
 BaseHud* Hud();
 
-// Initialises every window of the scene that is not initialised yet, and gives the level-up and army
-// buttons windows the running game's stock and input.
+// Initialises every window of the scene that is not initialised yet, and gives the level-up, army buttons,
+// lose, reset and main game windows the running game's stock, money, input and level flow.
 void Init();
 // Makes the rows of the character and tool upgrade windows, once per run, when the game starts.
 void InitUpgradeWindows();
+// Opens the window that offers to restart the level.
+void OpenResetWindow();
 // At every level start (after loading): the level-up window follows the current region's player level.
 void OnLevelStarted();
 // Re-applies every button text in the current language.

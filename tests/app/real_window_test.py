@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Plays the real program in a real X window: starts `frontier` on a virtual X server (Xvfb, SDL's x11
 driver), drags the mouse across the window with xdotool as a player would, and checks from screenshots of the
-screen that the character walked (the camera follows it, so the map slides the other way) and that the game
-saved itself on quit.
+screen that the character walked (the camera follows it, so the map slides the other way), clicks the HUD's
+settings button and the settings window's music button, and checks from the saved preferences that the game
+saved itself on quit with the music muted.
 
 Usage: real_window_test.py FRONTIER WORK_FOLDER
 """
@@ -112,6 +113,32 @@ def drag(window, start, direction, seconds):
     run("xdotool", "mouseup", "1")
 
 
+def canvas_point(window, anchor, offset):
+    """The screen position, inside the window, of a point of the UI: the canvas is laid out for 1280x720 and
+    scaled by the geometric mean of the window's width and height ratios. anchor is a fraction of the window
+    (0, 0 the bottom left), offset is in canvas units with y up."""
+    geometry = run("xdotool", "getwindowgeometry", "--shell", window)
+    size = dict(line.split("=") for line in geometry.splitlines())
+    width, height = int(size["WIDTH"]), int(size["HEIGHT"])
+    scale = ((width / 1280) * (height / 720)) ** 0.5
+    return (round(anchor[0] * width + offset[0] * scale), round((1 - anchor[1]) * height - offset[1] * scale))
+
+
+def click(window, point):
+    run("xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]))
+    time.sleep(0.1)
+    run("xdotool", "mousedown", "1")
+    time.sleep(0.1)
+    run("xdotool", "mouseup", "1")
+    time.sleep(1.0)  # the window's opening animation
+
+
+# From data/templates/UI/GameUI.json and UI/SettingsWindow.json: the settings button hangs 24 units in from
+# the top right corner and is 84 units wide; the music button sits 150 right and 100 up of the window centre.
+SETTINGS_BUTTON = ((1, 1), (-24 - 42, -24 - 42))
+MUSIC_BUTTON = ((0.5, 0.5), (150, 100))
+
+
 def main():
     frontier, work = sys.argv[1], sys.argv[2]
     shutil.rmtree(work, ignore_errors=True)
@@ -142,18 +169,24 @@ def main():
                 break
         assert shift < -30, f"the map did not slide left as the character walked east ({shift:.0f} px)"
 
+        click(window, canvas_point(window, *SETTINGS_BUTTON))
+        click(window, canvas_point(window, *MUSIC_BUTTON))
+
         game.terminate()  # the window's quit: the game saves on the way out
         assert game.wait(timeout=30) == 0, f"frontier exited with {game.returncode}"
         with open(os.path.join(prefs, "preferences.json")) as file:
             snapshot = json.loads(json.load(file)["snapshot"])
         region = json.loads(snapshot["_gameStr"])["_datas"][0]["_region"]
         assert region == 1, f"the saved game is not of region 1: {region}"
+        with open(os.path.join(prefs, "preferences.json")) as file:
+            settings = json.loads(json.load(file).get("settings", "{}"))
+        assert settings.get("_muteMusic") is True, f"the music button did not mute the music: {settings}"
     finally:
         if game and game.poll() is None:
             game.kill()
         server.terminate()
         server.wait()
-    print("the character walked in a real window and the game saved on quit")
+    print("the character walked in a real window, the settings muted the music and the game saved on quit")
 
 
 if __name__ == "__main__":

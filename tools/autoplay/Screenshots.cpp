@@ -1,10 +1,12 @@
 // Plays the first minutes of region 1 with the scripted player in a hidden window and writes its pictures:
 // the start of the game, the map after the first tile the player paid for has opened, the campfire and
-// turret built with granted stock, the training place's window, and the first tutorial's hint of a saved
-// game that has not finished it; then, on the restaurant's own map, the restaurant at work (fish carried to
-// the kitchen, the customers seated, the waiter serving). The README shows them (docs/screenshot-start.png,
-// docs/screenshot-tile-opened.png, docs/screenshot-stations.png, docs/screenshot-upgrades.png,
-// docs/screenshot-tutorial.png, docs/screenshot-restaurant.png); scripts/screenshots remakes them.
+// turret built with granted stock, the same ground at night, the settings window, the training place's
+// window, and the first tutorial's hint of a saved game that has not finished it; then, on the restaurant's
+// own map, the restaurant at work (fish carried to the kitchen, the customers seated, the waiter serving).
+// The README shows them (docs/screenshot-start.png, docs/screenshot-tile-opened.png,
+// docs/screenshot-stations.png, docs/screenshot-upgrades.png, docs/screenshot-night.png,
+// docs/screenshot-settings.png, docs/screenshot-tutorial.png, docs/screenshot-restaurant.png);
+// scripts/screenshots remakes them.
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -15,6 +17,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "framework/ui/GameUI.h"
+#include "game/presentation/windows/SettingsWindow.h"
+#include "game/session/DayCycle.h"
 #include "tools/autoplay/GameSession.h"
 
 namespace {
@@ -64,8 +69,13 @@ bool OpenTrainingPlace(GameSessionSupport::GameSession& session) {
     auto& training = session.Station(Game::Scripts::PointType::UpgradePlayer);
     session.TheGame()->AddResource(GameParamType::Wood, 100.0f);
     session.TheGame()->AddMoney(40.0f);
-    if (!session.OpenTilesTo(session.TileOf(training), PLAY_LIMIT) ||
-        !session.BuyStation(training, PLAY_LIMIT) ||
+    if (!session.OpenTilesTo(session.TileOf(training), PLAY_LIMIT)) {
+        std::cerr << "frontier_screenshots: the training place's tile did not open\n";
+        return false;
+    }
+    // The tiles on the way may have taken the wood the station wants.
+    session.TheGame()->AddResource(GameParamType::Wood, 100.0f);
+    if (!session.BuyStation(training, PLAY_LIMIT) ||
         !session.WalkTo(session.StationPadPosition(training), 0.3f, PLAY_LIMIT)) {
         std::cerr << "frontier_screenshots: the training place's window did not open\n";
         return false;
@@ -101,6 +111,14 @@ bool Restaurant(Engine::GlRenderer& renderer, const std::filesystem::path& folde
     return Save(renderer, folder / "screenshot-restaurant.png");
 }
 
+// The day runs out; the light has turned to night.
+void FallNight(GameSessionSupport::GameSession& session) {
+    if (const auto& cycle = session.TheGame()->DayCycle) {
+        cycle->Update(cycle->Duration() + 0.01f);
+    }
+    session.RunSeconds(3.0f);
+}
+
 int Run(const std::filesystem::path& folder) {
     Engine::WindowOptions options;
     options.Hidden = true;
@@ -134,9 +152,28 @@ int Run(const std::filesystem::path& folder) {
     if (!BuildStations(session) || !Save(*renderer, folder / "screenshot-stations.png")) {
         return 1;
     }
-    if (!OpenTrainingPlace(session) || !Save(*renderer, folder / "screenshot-upgrades.png")) {
+    FallNight(session);
+    if (!Save(*renderer, folder / "screenshot-night.png")) {
         return 1;
     }
+    auto* settings = GeneralTools::UI::GameUI::Get<Game::Scripts::SettingsWindow>();
+    if (settings == nullptr) {
+        std::cerr << "frontier_screenshots: the scene has no settings window\n";
+        return 1;
+    }
+    settings->Open();
+    session.RunSeconds(1.0f);
+    if (!Save(*renderer, folder / "screenshot-settings.png")) {
+        return 1;
+    }
+    settings->Close();
+    // Daybreak again for the pictures that follow.
+    if (const auto& cycle = session.TheGame()->DayCycle) {
+        cycle->Update(cycle->Duration() + 0.01f);
+    }
+    session.RunSeconds(3.0f);
+    // The tutorial's picture is still made when the training place's fails; the run reports the failure.
+    const bool upgrades = OpenTrainingPlace(session) && Save(*renderer, folder / "screenshot-upgrades.png");
     // A saved game whose first tutorial is not finished shows its hint over the dropped start money.
     session.TheGame()->Flags.Clear(Game::Scripts::GameFlag::TutorialStep1);
     session.SaveAndRestart();
@@ -144,8 +181,7 @@ int Run(const std::filesystem::path& folder) {
     if (!Save(*renderer, folder / "screenshot-tutorial.png")) {
         return 1;
     }
-
-    return Restaurant(*renderer, folder) ? 0 : 1;
+    return Restaurant(*renderer, folder) && upgrades ? 0 : 1;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/presentation/hud/BadgeNotification.h"
 #include "game/presentation/hud/GamePlayElementUI.h"
 #include "game/presentation/hud/HUDElement.h"
+#include "game/presentation/tutorial/TutorialModel.h"
 
 namespace Game::Scripts {
 
@@ -134,8 +135,11 @@ void BaseHud::ReturnAllBackFromOverlay() {
 }
 
 void BaseHud::OnAboveWindowClosed(BaseWindow* window) {
-    // No tutorial runs in this game, so nothing keeps HUD parts lifted once a window above closes.
-    ReturnAllBackFromOverlay();
+    // A running tutorial keeps what it lifted above the windows; otherwise everything comes back.
+    const auto tutorial = GeneralTools::Model::Models::Get<TutorialModel>();
+    if (!tutorial || !tutorial->IsActive()) {
+        ReturnAllBackFromOverlay();
+    }
     BaseWindow::OnAboveWindowClosed(window);
 }
 

@@ -12,6 +12,7 @@
 #include "game/presentation/hud/HudInventory.h"
 #include "game/presentation/hud/TextParamUI.h"
 #include "game/presentation/overlays/ResourceBubblesContainer.h"
+#include "game/presentation/windows/SettingsWindow.h"
 
 namespace Game::Scripts {
 
@@ -38,6 +39,9 @@ void Hud::Init() {
     RedrawVibrationButton();
     if (auto* add = _addResourcesButton.Get()) {
         add->Callback = [this] { AddResources(); };
+    }
+    if (auto* settings = _settingsButton.Get()) {
+        settings->Callback = [] { OpenSettingsWindow(); };
     }
     BaseHud::Init();
 }
@@ -106,6 +110,13 @@ void Hud::RedrawVibrationButton() {
     if (image != nullptr) {
         image->SetSprite(GameResourcesTools::GetSprite(
             GameSettings::Instance().IsVibrationOff() ? "HapticOff" : "HapticOn"));
+    }
+}
+
+void Hud::OpenSettingsWindow() {
+    if (auto* window = GeneralTools::UI::GameUI::Get<SettingsWindow>();
+        window != nullptr && !window->IsOpened()) {
+        window->Open();
     }
 }
 

@@ -26,9 +26,10 @@ class ResourceBubblesContainer;
 class TextParamUI;
 
 // The game screen: the money counters, the player's level and its bar, the resource strip, the day/night
-// widget, the haptics toggle, the settings button and the developer button that adds 500 of every
-// resource. It redraws on its parameters' events; the level and the bar follow the landing of experience
-// icons, not the experience itself, and a level with a reward opens the level-up window once.
+// widget, the haptics toggle, the settings button (it opens the settings window) and the developer button
+// that adds 500 of every resource. It redraws on its parameters' events; the level and the bar follow the
+// landing of experience icons, not the experience itself, and a level with a reward opens the level-up window
+// once.
 class Hud : public BaseHud {
 public:
     static constexpr float ADDED_RESOURCES = 500.0f;
@@ -76,6 +77,7 @@ private:
     void OnPressedVibrationButton();
     void RedrawVibrationButton();
     void AddResources();
+    static void OpenSettingsWindow();
     void Unhook();
 
     int _hudId = 0;
