@@ -26,6 +26,7 @@
 #include "game/session/MapModel.h"
 #include "game/session/ResourceContainer.h"
 #include "game/session/save/GameSave.h"
+#include "game/units/MobContainer.h"
 #include "game/units/UnitContainer.h"
 #include "game/units/UnitGroups.h"
 #include "game/units/UnitModel.h"
@@ -277,9 +278,12 @@ void GameModel::ClearLevel() {
     // A death's pending return would warp the player back and cost it stock in the next level; the player's
     // and the allies' targets belong to the level being cleared.
     _playerContainer->CancelPendingRespawn();
+    // The soldiers first: each takes its own character out of the allies group and parks its view.
+    if (const auto mobs = Models::Get<MobContainer>()) {
+        mobs->DestroyAll();
+    }
     _customerContainer->DestroyAll();
     _supportContainer->DestroyAll();
-    // The soldiers bought at the shop come with their container (see docs/architecture.md, stand-ins).
     if (_map) {
         _map->Destroy();
     }

@@ -8,6 +8,7 @@
 #include "framework/pooling/Pool.h"
 #include "framework/pooling/TemplateRegistry.h"
 #include "game/core/balance/GameBalance.h"
+#include "game/core/interfaces/ArmySoldiers.h"
 #include "game/core/numbers/MathModel.h"
 #include "game/core/numbers/PrettyPrint.h"
 #include "game/core/save/GameSettings.h"
@@ -16,6 +17,7 @@
 #include "game/presentation/analytics/AnalyticsModel.h"
 #include "game/presentation/tutorial/TutorialModel.h"
 #include "game/session/AdGameServices.h"
+#include "game/session/ArmyGameServices.h"
 #include "game/session/CoinContainer.h"
 #include "game/session/GameModel.h"
 #include "game/session/GameWindows.h"
@@ -24,10 +26,10 @@
 #include "game/session/ResourceContainer.h"
 #include "game/session/TutorialGameServices.h"
 #include "game/session/save/GameSave.h"
+#include "game/units/MobContainer.h"
 #include "game/units/UnitContainer.h"
 #include "game/world/BasePointContainer.h"
 #include "game/world/InteractableObjectContainer.h"
-#include "game/world/MobContainer.h"
 
 namespace Game::Scripts {
 
@@ -176,6 +178,8 @@ void LoaderModel::CreateModels() {
     Models::Add<CoinContainer>();
     Models::Add<ResourceContainer>();
     Models::Add<MobContainer>();
+    // The stations reach the soldiers through their seam.
+    ArmySoldiers::Set(std::make_shared<ArmyGameServices>());
 }
 
 void LoaderModel::InitLocalization() {

@@ -381,7 +381,12 @@ void UnitModel::Destroy() {
     _attackComponent.reset();
     _enemyComponent.reset();
     _targetChanger.reset();
-    DestroyView();
+    if (!_viewCarried) {
+        DestroyView();
+    } else if (UnitView* view = View()) {
+        view->Clear();
+        SetView(nullptr);
+    }
 }
 
 UnitModel& UnitModel::SpawnUnitView(Engine::Transform* root, bool activate, UnitType viewType) {

@@ -81,6 +81,9 @@ public:
     void Update(float deltaTime) override;
     // Ends the components, unhooks the unit from its view and parks the view in the pool.
     void Destroy();
+    // The view belongs to another view that carries it (a soldier's) and is parked with it: Destroy only
+    // lets go of it.
+    void SetViewCarried(bool carried) { _viewCarried = carried; }
 
     // The pooled view under root whose Type is the unit's kind; see ModelWithView::SpawnView.
     UnitModel& SpawnUnitView(Engine::Transform* root, bool activate, UnitType viewType);
@@ -215,6 +218,7 @@ private:
     GeneralTools::Event<Engine::Collider&>::Id _exitHook = 0;
     std::shared_ptr<GameParam> _hookedHealthParam;
     GeneralTools::Event<>::Id _healthLevelHook = 0;
+    bool _viewCarried = false;
 };
 
 }  // namespace Game::Scripts

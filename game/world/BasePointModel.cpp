@@ -16,6 +16,8 @@
 #include "game/core/enums/GameEvents.h"
 #include "game/presentation/views/restaurant/TablePointView.h"
 #include "game/units/health/HealthVisualComponent.h"
+#include "game/world/ArmyComponent.h"
+#include "game/world/BuyMobComponent.h"
 #include "game/world/CampfirePointComponent.h"
 #include "game/world/NextLevelPointComponent.h"
 #include "game/world/PointDestroyComponent.h"
@@ -171,8 +173,12 @@ std::vector<BasePointModel::ComponentFactory> BasePointModel::BehaviourFactories
             return WithDamageAndRepair(
                 {[](BasePointModel& point) { return std::make_shared<ToolsUpgradePointComponent>(&point); }});
         // ---- Damage states, repair and the campfire: added here. ----
+        // ---- Barracks and soldier shop. ----
+        case PointType::Army:
+            return {[](BasePointModel& point) { return std::make_shared<ArmyComponent>(&point); }};
         case PointType::BuyMobComponent:
-            return WithDamageAndRepair({});
+            return WithDamageAndRepair(
+                {[](BasePointModel& point) { return std::make_shared<BuyMobComponent>(&point); }});
         case PointType::Campfire:
             return WithDamageAndRepair(
                 {[](BasePointModel& point) { return std::make_shared<CampfirePointComponent>(&point); }});

@@ -683,7 +683,25 @@ private:
             view["_tutorial"] = true;
             view["_tutorialID"] = tutorialId;
         }
+        // A soldier shop names the barracks it fills: army=<id of an Army station of this map>.
+        if (const auto army = placement.Settings.find("army"); army != placement.Settings.end()) {
+            if (!HasStation("Army", army->second)) {
+                Fail(_source.File, placement.Line,
+                     "no Army station " + army->second + " for the shop's army=");
+            }
+            station["components"][0]["fields"]["_army"] =
+                std::string(MapCompiler::POINTS) + "/Army-" + army->second;
+        }
         return station;
+    }
+
+    bool HasStation(const std::string& type, const std::string& id) const {
+        for (const MapPlacementSource& placement : _source.Placements) {
+            if (placement.Kind == "station" && placement.Words[0] == type && placement.Words[1] == id) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Two wings hinged at the sides of a 3 m opening; the "Open" clip swings them outward.

@@ -41,6 +41,7 @@ public:
 
     // The shop whose panel shows (the last one to show it answers the button); held weakly.
     void SetShop(std::weak_ptr<IMobShop> shop) { _shop = std::move(shop); }
+    const std::weak_ptr<IMobShop>& Shop() const { return _shop; }
     const std::optional<MobPrice>& PriceConfig() const { return _priceConfig; }
     Plugins::GeneralTools::Scripts::UI::BaseButton* BuyMobButton() const { return _buyMobButton.Get(); }
     Plugins::GeneralTools::Scripts::UI::BaseButton* TakeArmyButton() const { return _takeArmyButton.Get(); }

@@ -11,7 +11,7 @@
 #include "game/session/MainGame.h"
 #include "game/session/MapModel.h"
 #include "game/session/save/GameSave.h"
-#include "game/world/MobContainer.h"
+#include "game/units/MobContainer.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 
 namespace {

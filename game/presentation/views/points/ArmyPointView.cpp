@@ -31,7 +31,12 @@ void ArmyPointView::ShowLevel(int level) {
         if (dot == nullptr) {
             return;
         }
-        dot->SetId(static_cast<int>(_armyDots.size()));
+        const int id = static_cast<int>(_armyDots.size());
+        dot->SetId(id);
+        // Rows of five across the field, the first row at the front.
+        dot->GetTransform()->SetLocalPosition(
+            glm::vec3((static_cast<float>(id % DOT_COUNT_PER_LEVEL) - 2.0f) * DOT_SPACING,
+                      -static_cast<float>(id / DOT_COUNT_PER_LEVEL) * DOT_SPACING, 0.0f));
         _armyDots.emplace_back(dot);
     }
 }

@@ -13,6 +13,8 @@ namespace Game::Scripts {
 class ArmyPointView : public BasePointView {
 public:
     static constexpr int DOT_COUNT_PER_LEVEL = 5;
+    // Distance between two slot markers, in field units.
+    static constexpr float DOT_SPACING = 100.0f;
 
     // Initialises the battle pad, makes the markers of every level in the pool, then the view.
     void Init() override;
