@@ -104,7 +104,10 @@ void NeutralMobComponent::Update(float deltaTime) {
         return;
     }
     const Engine::NavMeshAgent* agent = Agent();
-    if (agent != nullptr && !agent->PathPending() && agent->RemainingDistance() < ARRIVED_DISTANCE) {
+    // The agent brakes within its stopping distance, so that is arrival too.
+    const float arrived =
+        agent != nullptr ? std::max(ARRIVED_DISTANCE, agent->StoppingDistance() + ARRIVED_DISTANCE) : 0.0f;
+    if (agent != nullptr && !agent->PathPending() && agent->RemainingDistance() < arrived) {
         SetState(UnitState::Idle);
     }
 }
