@@ -271,4 +271,29 @@ TEST_F(SpawnersTest, TheBlacksmithWalksToTheWorkbenchGrantsAFreeUpgradeAndStands
     EXPECT_FALSE(game->Flags.Has(GameFlag::FreeToolUpgrade)) << "no second bonus";
 }
 
+TEST_F(SpawnersTest, ALevelChangeLetsGoOfTheSpawnersCharactersAndOfThePlayersDeath) {
+    auto& day = OpenSpawner<DayEnemyComponent>(DAY_ENEMY_TILE);
+    OpenSpawner<NeutralMobComponent>(CREATURE_TILE);
+    const std::weak_ptr<UnitModel> enemy = day.Unit();
+    ASSERT_FALSE(enemy.expired());
+    PressN();
+    ASSERT_EQ(TheGame()->CurrentData->Region(), 2);
+    EXPECT_TRUE(enemy.expired()) << "the old region's enemy went with its group";
+    // The old region's spawners are gone: the player's death reaches none of them.
+    Kill(*TheGame()->Player());
+    RunSeconds(4.0f);
+    EXPECT_TRUE(TheGame()->Player()->Alive());
+}
+
+TEST_F(SpawnersTest, ABlacksmithWithoutAWorkbenchViewStaysHiddenAndLeavesTheFlagForLater) {
+    Station(PointType::UpgradeTools).SetView(nullptr);
+    OpenTileAtOnce(BLACKSMITH_TILE);
+    RunSeconds(2.0f);
+    const auto smith = NpcOn(BLACKSMITH_TILE);
+    ASSERT_TRUE(smith);
+    EXPECT_FALSE(smith->View()->Owner()->ActiveSelf());
+    EXPECT_FALSE(TheGame()->Flags.Has(GameFlag::BlacksmithNPCSpawned));
+    EXPECT_FALSE(TheGame()->Flags.Has(GameFlag::FreeToolUpgrade));
+}
+
 }  // namespace
