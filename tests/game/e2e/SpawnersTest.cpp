@@ -1,8 +1,8 @@
 // Creatures, enemies and station characters in the running regions, played headless: a killed creature
 // pays its skins and comes back after its cooldown; night spawners bring their enemies at nightfall and lose
-// them at daybreak; the player's death takes the day enemy until its cooldown and the night enemy until the
-// next nightfall; the blacksmith walks to the workbench and grants a free tool upgrade, and stands there in
-// the next region.
+// them at daybreak, and a turret shoots them; the player's death takes the day enemy until its cooldown and
+// the night enemy until the next nightfall; the blacksmith walks to the workbench and grants a free tool
+// upgrade, and stands there in the next region.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +25,7 @@
 #include "game/units/spawners/DayEnemyComponent.h"
 #include "game/units/spawners/NeutralMobComponent.h"
 #include "game/units/spawners/NightEnemyComponent.h"
+#include "game/world/BasePointModel.h"
 #include "game/world/NPCComponent.h"
 #include "game/world/ToolsUpgradePointComponent.h"
 #include "tools/autoplay/GameSession.h"
@@ -294,6 +295,24 @@ TEST_F(SpawnersTest, ABlacksmithWithoutAWorkbenchViewStaysHiddenAndLeavesTheFlag
     EXPECT_FALSE(smith->View()->Owner()->ActiveSelf());
     EXPECT_FALSE(TheGame()->Flags.Has(GameFlag::BlacksmithNPCSpawned));
     EXPECT_FALSE(TheGame()->Flags.Has(GameFlag::FreeToolUpgrade));
+}
+
+TEST_F(SpawnersTest, ATurretShootsTheEnemiesTheNightBrings) {
+    TheGame()->AddResource(GameParamType::Wood, 200.0f);
+    TheGame()->AddResource(GameParamType::Stone, 100.0f);
+    TheGame()->AddResource(GameParamType::Iron, 40.0f);
+    ASSERT_TRUE(OpenTileOnPad(3, 60.0f));
+    ASSERT_TRUE(OpenTileOnPad(19, 60.0f));
+    Game::Scripts::BasePointModel& turret = Station(PointType::Turret);
+    ASSERT_TRUE(BuyStation(turret, 60.0f));
+    auto& spawner = OpenSpawner<NightEnemyComponent>(12);
+    RunSeconds(TheGame()->DayCycle->Duration() + 0.5f);
+    const auto enemy = spawner.Unit();
+    ASSERT_TRUE(enemy);
+    const int full = enemy->Health()->CurrentHealth();
+    enemy->SetPosition(turret.View()->GetTransform()->Position() + glm::vec3(3.0f, 0.0f, 0.0f));
+    RunUntil([&] { return enemy->Health()->CurrentHealth() < full || !enemy->Alive(); }, 10.0f);
+    EXPECT_LT(enemy->Health()->CurrentHealth(), full) << "the turret hit the night's enemy";
 }
 
 }  // namespace
