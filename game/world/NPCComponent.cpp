@@ -98,6 +98,10 @@ NPCComponent::~NPCComponent() {
     _turn.Kill();
 }
 
+void NPCComponent::Dispose() {
+    _turn.Kill();
+}
+
 void NPCComponent::Start() {
     if (!_hasNpcFlag) {
         CreateUnitModel();

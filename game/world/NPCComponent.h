@@ -46,6 +46,8 @@ public:
     void Start() override;
     void Update(float deltaTime) override;
     void End() override;
+    // The map goes: the turn tied to the view stops.
+    void Dispose() override;
 
     UnitState State() const { return _state; }
 

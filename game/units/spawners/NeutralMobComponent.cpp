@@ -145,6 +145,7 @@ void NeutralMobComponent::RemovePending() {
 }
 
 void NeutralMobComponent::Dispose() {
+    _hitPunch.Kill();
     RemovePending();
     UnitSpawnerComponent::Dispose();
 }
