@@ -31,6 +31,7 @@
 #include "game/units/UnitGroups.h"
 #include "game/units/UnitModel.h"
 #include "game/units/player/PlayerComponent.h"
+#include "game/units/spawners/SpawnerComponents.h"
 #include "game/world/BasePointContainer.h"
 #include "game/world/InteractableObjectContainer.h"
 
@@ -65,6 +66,8 @@ GeneralTools::Model::BaseModel* GameModel::Init() {
     _supportContainer = std::make_shared<UnitContainer>();
     _playerContainer->SetRespawnHandler([this] { RespawnPlayer(); });
     UnitGroups::SetAllies(_supportContainer);
+    UnitGroups::SetEnemies(_customerContainer);
+    InteractableObjectModel::SetCharacterComponents(&MakeSpawnerComponent);
     CreateParam(GameParamType::SessionN, 0);
     CreateParam(GameParamType::MapOpenLevel, 0)->SetLevel(0);
     InitGameData();
@@ -100,6 +103,7 @@ GeneralTools::Model::BaseModel* GameModel::Start() {
 void GameModel::InitPlayer() {
     _player = _playerContainer->SpawnPlayer();
     _playerComponent = _player ? _player->GetComponent<PlayerComponent>() : nullptr;
+    UnitGroups::SetPlayer(_player);
     if (auto* camera = GameCamera::Instance()) {
         if (UnitView* view = _player ? _player->View() : nullptr) {
             camera->Follow(view->CachedTransform(), false);

@@ -14,6 +14,7 @@
 #include "game/presentation/fx/BulletHitFX.h"
 #include "game/presentation/fx/HealFX.h"
 #include "game/presentation/fx/MuzzleFX.h"
+#include "game/presentation/fx/PoofFX.h"
 #include "game/presentation/fx/ToolHitFX.h"
 #include "game/presentation/hud/DayCycleUI.h"
 #include "game/presentation/hud/Hud.h"
@@ -155,6 +156,20 @@ public:
         Engine::Transform* transform = fx->CachedTransform();
         transform->SetRotation(rotation);
         transform->SetLocalScale(transform->LocalScale() * scale);
+    }
+    bool HasFlag(GameFlag flag) override {
+        const auto game = GeneralTools::Model::Models::Get<GameModel>();
+        return game && game->Flags.Has(flag);
+    }
+    void SetFlag(GameFlag flag) override {
+        if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+            game->Flags.Set(flag);
+        }
+    }
+    void ShowPoofFx(const glm::vec3& position) override {
+        if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
+            game->ShowFx<PoofFX>(position);
+        }
     }
     void ShowHealFx(const glm::vec3& position) override {
         if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {

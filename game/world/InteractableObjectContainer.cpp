@@ -13,7 +13,7 @@ void InteractableObjectContainer::InitViews(const std::vector<BaseInteractableOb
 
 void InteractableObjectContainer::DestroyAll() {
     for (const ObjectPtr& model : All) {
-        model->Dispose();
+        model->DisposeComponents();
     }
     All.clear();
 }

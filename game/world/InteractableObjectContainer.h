@@ -17,7 +17,8 @@ public:
 
     // A tile opened: one model per view, in list order, with the view's index as its id.
     void InitViews(const std::vector<BaseInteractableObject*>& views);
-    // The level changes: every model leaves the event bus and the list is emptied.
+    // The level changes: every model leaves the event bus, its components let go of what they hooked and
+    // the list is emptied.
     void DestroyAll();
 
     // The model with that type and id, else a new one with that id, added but not initialised.

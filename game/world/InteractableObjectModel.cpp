@@ -98,8 +98,13 @@ void InteractableObjectModel::CreateComponents() {
     } else if (_objectType == InteractableObjectType::Fish ||
                _objectType == InteractableObjectType::NightFish) {
         InitResourceComponent(std::make_shared<FishingComponent>(this, _data));
+    } else if (_characterFactory) {
+        // Creatures, enemies and station characters: other types have none.
+        _characterComponent = _characterFactory(*this, _data);
+        if (_characterComponent) {
+            AddComponent(_characterComponent);
+        }
     }
-    // Creatures, enemies and station characters bring their own components; other types have none.
 }
 
 void InteractableObjectModel::InitResourceComponent(std::shared_ptr<ResourceComponent> component) {
@@ -175,7 +180,10 @@ void InteractableObjectModel::OnActionEvent(const GeneralTools::AppEvent& action
                 break;
         }
     }
-    // At daybreak an every-night spawner's enemy leaves; that belongs to the night-enemy component.
+    // At daybreak the enemy of an every-night spawner leaves.
+    if (action.Is(GameEvents::StartDay) && _characterComponent) {
+        _characterComponent->OnDaybreak();
+    }
 }
 
 void InteractableObjectModel::Open() {
@@ -188,6 +196,13 @@ void InteractableObjectModel::Open() {
 
 void InteractableObjectModel::Dispose() {
     Unsubscribe();
+}
+
+void InteractableObjectModel::DisposeComponents() {
+    Unsubscribe();
+    if (_characterComponent) {
+        _characterComponent->Dispose();
+    }
 }
 
 void InteractableObjectModel::Unsubscribe() {

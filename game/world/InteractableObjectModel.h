@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/events/AppEventsProvider.h"
@@ -23,6 +24,15 @@ class ResourceComponent;
 // opens.
 class InteractableObjectModel : public GeneralTools::Model::ModelWithView<BaseInteractableObject> {
 public:
+    // Makes the behaviour of the objects that bring characters (creatures, enemies, station characters),
+    // which lives above the world; null when there is none for the type.
+    using CharacterComponents = std::function<std::shared_ptr<ResourceComponent>(
+        InteractableObjectModel& model, const InteractableObjectData& data)>;
+    // Set once by the running game; without it such objects have no behaviour.
+    static void SetCharacterComponents(CharacterComponents factory) {
+        _characterFactory = std::move(factory);
+    }
+
     ~InteractableObjectModel() override;
 
     // Takes the record of the view's object type, creates the type's components and waits for the record's
@@ -32,6 +42,9 @@ public:
     void Open();
     // Leaves the event bus; components, tweens and pending invocations are left as they are.
     void Dispose();
+    // The object leaves the map: it leaves the event bus and its character behaviour lets go of what it
+    // hooked (the player's death, its character).
+    void DisposeComponents();
     InteractableObjectModel* SetId(int id) {
         _id = id;
         return this;
@@ -68,6 +81,9 @@ private:
     bool _hasData = false;
     std::shared_ptr<HealthComponent> _healthComponent;
     std::shared_ptr<ResourceComponent> _resourceComponent;
+    // Not the resource component: tool hits do not reach it.
+    std::shared_ptr<ResourceComponent> _characterComponent;
+    static inline CharacterComponents _characterFactory;
     int _id = 0;
     InteractableObjectType _objectType = InteractableObjectType::None;
     GeneralTools::AppEventsProvider::ActionEvent::Id _busHandler = 0;

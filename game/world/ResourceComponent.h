@@ -41,6 +41,10 @@ public:
     virtual void IncreaseHealth(int /*amount*/) {}
     virtual void ReduceHealth(int /*amount*/) {}
     virtual void CooldownComplete() {}
+    // The object leaves the map: what the component hooked outside its object is released.
+    virtual void Dispose() {}
+    // Daybreak reached an object that opens every night.
+    virtual void OnDaybreak() {}
 
     const InteractableObjectData& Data() const { return _data; }
     const std::shared_ptr<GameProgress>& Cooldown() const { return _cooldown; }

@@ -1,10 +1,15 @@
 #include "game/world/TileMap.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "framework/pooling/TemplateRegistry.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/core/interfaces/GameServices.h"
 #include "game/presentation/views/EnemiesGates.h"
 #include "game/presentation/views/MapView.h"
+#include "game/presentation/views/NPCInteractableObject.h"
+#include "game/world/NPCComponent.h"
 
 namespace Game::Scripts {
 
@@ -48,7 +53,35 @@ std::shared_ptr<TileModel> TileMap::GetTile(bool create) {
 }
 
 void TileMap::SpawnNPC() {
-    // Station characters met in an earlier region join their stations once the station characters exist.
+    SpawnNPC(NPCType::Blacksmith);
+    SpawnNPC(NPCType::Instructor);
+}
+
+void TileMap::SpawnNPC(NPCType type) {
+    IGameServices& services = GameServices::Current();
+    const NPCComponent::Flags flags = NPCComponent::FlagsOf(type);
+    if (!services.HasFlag(flags.Open) || services.HasFlag(flags.Spawned)) {
+        return;
+    }
+    Engine::Transform* arrival = NPCComponent::ArrivalPoint(type);
+    if (arrival == nullptr) {
+        return;
+    }
+    auto* copy = GeneralTools::Pooling::TemplateRegistry::CopyTemplate<NPCInteractableObject>(
+        [type](const NPCInteractableObject& candidate) { return candidate.NpcType == type; },
+        services.UnitRoot(), "", true);
+    if (copy == nullptr) {
+        Engine::Log::Error("No template of the {0}", Engine::EnumName(type));
+        return;
+    }
+    if (Engine::NavMeshAgent* agent = copy->Agent()) {
+        agent->Warp(arrival->Position());
+    } else {
+        copy->GetTransform()->SetPosition(arrival->Position());
+    }
+    NPCComponent::FaceOrigin(*copy->GetTransform(), 0.0f);
+    _npcCopies.emplace_back(copy->Owner());
+    services.SetFlag(flags.Spawned);
 }
 
 void TileMap::Update(float deltaTime) {
@@ -70,6 +103,13 @@ void TileMap::Clear() {
     }
     _openHandlers.clear();
     _tiles.clear();
+    // A region's station characters do not stand in the next region: the copies leave with their map.
+    for (const auto& copy : _npcCopies) {
+        if (Engine::SceneObject* object = copy.Get()) {
+            Engine::Scene::Destroy(object);
+        }
+    }
+    _npcCopies.clear();
 }
 
 void TileMap::TileOpened(ITile* tile) {

@@ -3,8 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "framework/events/AppEventsProvider.h"
 #include "framework/events/Event.h"
+#include "game/core/enums/NPCType.h"
 #include "game/world/TileModel.h"
 
 namespace Game::Scripts {
@@ -24,7 +27,8 @@ public:
 
     // Updates every tile (its paying-in zone and its timed invocations). deltaTime: seconds, scaled.
     void Update(float deltaTime);
-    // Leaves the event bus and disposes every tile: pads unhooked, paying-in loops stopped.
+    // Leaves the event bus and disposes every tile: pads unhooked, paying-in loops stopped. The station
+    // characters it placed leave with the region.
     void Clear();
     void SaveData() {}
 
@@ -35,7 +39,9 @@ public:
 
 private:
     void InitTiles(MapView* map);
+    // Places a copy of each station character met in an earlier level at its station.
     void SpawnNPC();
+    void SpawnNPC(NPCType type);
     std::shared_ptr<TileModel> GetTile(bool create);
     void TileOpened(ITile* tile);
     void OnAction(const GeneralTools::AppEvent& type, const GeneralTools::AppEventParameters& parameters);
@@ -45,6 +51,7 @@ private:
     std::vector<std::shared_ptr<TileModel>> _tiles;
     std::vector<GeneralTools::Event<ITile*>::Id> _openHandlers;
     GeneralTools::AppEventsProvider::ActionEvent::Id _actionHandler = 0;
+    std::vector<Engine::Ref<Engine::SceneObject>> _npcCopies;
 };
 
 }  // namespace Game::Scripts

@@ -1,6 +1,7 @@
 #include "tools/lib/MapCompiler.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -213,9 +214,15 @@ private:
                 type == InteractableObjectType::None) {
                 Fail(_file, _line, "object <tile> <dx> <dz> <InteractableObjectType>");
             }
-            // An object is its type's template as it is: there is nothing to carry settings.
-            if (!placement.Settings.empty()) {
-                Fail(_file, _line, "object takes no name=value settings");
+            // An object is a template as it is; the one setting picks another template of the type (the
+            // station characters share one type), by a plain name.
+            for (const auto& [key, value] : placement.Settings) {
+                const bool plain = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
+                    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
+                });
+                if (key != "template" || !plain) {
+                    Fail(_file, _line, "object takes only template=<name> (letters, digits, _ and -)");
+                }
             }
         } else if (placement.Kind == "station") {
             PointType type{};
@@ -625,7 +632,7 @@ private:
     // An object that stands on its tile: its type's template ("Objects/SmallWood"), whose root stays
     // inactive until the object opens; its model is made when the tile opens.
     static Json EmitInteractable(const MapPlacementSource& placement, int index) {
-        Json object{{"template", MapCompiler::ObjectTemplate(placement.Words[0])},
+        Json object{{"template", MapCompiler::ObjectTemplate(MapCompiler::TemplateName(placement))},
                     {"name", placement.Words[0] + "-" + std::to_string(index)}};
         object["transform"] = Json{{"position", Vec3(placement.Dx, 0, placement.Dz)}};
         return object;
@@ -778,6 +785,11 @@ std::string MapCompiler::TileName(int id) {
     return "Tile-" + std::to_string(id);
 }
 
+std::string MapCompiler::TemplateName(const MapPlacementSource& placement) {
+    const auto chosen = placement.Settings.find("template");
+    return chosen != placement.Settings.end() ? chosen->second : placement.Words[0];
+}
+
 std::string MapCompiler::ObjectTemplate(const std::string& type) {
     return std::string(OBJECT_TEMPLATES) + "/" + type;
 }
@@ -787,7 +799,7 @@ void MapCompiler::CheckObjectTemplates(const MapSource& source, const std::files
         if (placement.Kind != "object") {
             continue;
         }
-        const std::string name = ObjectTemplate(placement.Words[0]) + ".json";
+        const std::string name = ObjectTemplate(TemplateName(placement)) + ".json";
         std::error_code error;
         if (!std::filesystem::is_regular_file(templates / name, error)) {
             Fail(source.File, placement.Line,

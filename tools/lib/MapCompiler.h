@@ -68,6 +68,8 @@ public:
     static std::string TileName(int id);
     // The template of an object type by name: "Objects/SmallWood".
     static std::string ObjectTemplate(const std::string& type);
+    // An object's template name: its type, or the one its template= setting names.
+    static std::string TemplateName(const MapPlacementSource& placement);
     static constexpr const char* OBJECT_TEMPLATES = "Objects";
     // The character template of the camp's guards.
     static constexpr const char* GUARD_TEMPLATE = "Units/EnemyDefender";

@@ -7,6 +7,7 @@
 
 #include "framework/events/Event.h"
 #include "game/core/enums/DayTime.h"
+#include "game/core/enums/GameFlag.h"
 #include "game/core/enums/GameParamType.h"
 #include "game/core/enums/GameSoundType.h"
 
@@ -63,6 +64,12 @@ public:
     // a HUD the running game logs once and goes on.
     virtual void ShowDayClock(const std::string& text) = 0;
     virtual void TurnDayDial(DayTime phase) = 0;
+
+    // The game's flags (the station characters met, their free upgrades); without a game no flag is set.
+    virtual bool HasFlag(GameFlag /*flag*/) { return false; }
+    virtual void SetFlag(GameFlag /*flag*/) {}
+    // The puff of smoke where a character appears.
+    virtual void ShowPoofFx(const glm::vec3& /*position*/) {}
 
     // Raised when every station of a new level has its model; null while there is no game.
     virtual GeneralTools::Event<>* AllModelsCreated() = 0;

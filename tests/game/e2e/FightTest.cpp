@@ -153,12 +153,14 @@ TEST_F(FightTest, TheFallenPlayerCostsStationsHalfTheirHealthAndStandsAtTheSpawn
     BasePointModel& campfire = BuyCampfire();
     const int stationHealth = campfire.Health()->FullHealth();
     ASSERT_EQ(campfire.Health()->CurrentHealth(), stationHealth);
+    // Off the campfire's pad, whose repair would take the wood, clear of the trees and away from the spawn
+    // point; the stock is set once there and the wood still flying has landed, so no swing adds to it.
+    ASSERT_TRUE(WalkTo(SpawnPoint() + glm::vec3(0.0f, 0.0f, 1.5f), 0.3f, 10.0f));
+    RunSeconds(2.0f);
+    ASSERT_GT(Flat(Player(), SpawnPoint()), 1.0f);
     TheGame()->SpendResource(GameParamType::Wood, Stock(GameParamType::Wood));
     TheGame()->AddResource(GameParamType::Wood, 33.0f);
     ASSERT_EQ(Stock(GameParamType::Wood), 33.0f);
-    // Off the campfire's pad, whose repair would take the wood, and away from the spawn point.
-    ASSERT_TRUE(WalkTo(SpawnPoint() + glm::vec3(2.0f, 0.0f, 0.0f), 0.3f, 10.0f));
-    ASSERT_GT(Flat(Player(), SpawnPoint()), 1.0f);
 
     const auto player = TheGame()->Player();
     player->TakeDamage(DamageData(player->Health()->CurrentHealth(), false));
