@@ -13,7 +13,7 @@ public:
     void KeepRecord(const std::shared_ptr<TileData>& record) override;
     int ExperiencePerTile() override;
     void GrantExperience(int amount, const glm::vec3& from) override;
-    // Always day until the day/night cycle is built (a stand-in).
+    // Whether the day/night cycle is in its night.
     bool IsNight() override;
     Engine::Color NightColor() override;
     float TransitionTime() override;

@@ -6,9 +6,9 @@
 #include "engine/core/Ref.h"
 #include "framework/events/Event.h"
 #include "framework/model/ModelWithView.h"
+#include "game/core/enums/MobState.h"
 #include "game/presentation/markers/ArmyDot.h"
 #include "game/presentation/views/MobView.h"
-#include "game/units/MobState.h"
 #include "game/units/player/IFollowGroupMember.h"
 
 namespace Game::Scripts {
