@@ -6,8 +6,13 @@
 #include "framework/model/Models.h"
 #include "framework/ui/GameUI.h"
 #include "game/core/enums/GameParamType.h"
+#include "game/core/interfaces/ICollectableItem.h"
+#include "game/presentation/views/restaurant/StackItems.h"
 #include "game/session/CoinContainer.h"
 #include "game/session/GameModel.h"
+#include "game/world/BasePointContainer.h"
+#include "game/world/BasePointModel.h"
+#include "game/world/restaurant/CookComponent.h"
 
 namespace Game::Scripts {
 
@@ -106,6 +111,27 @@ void Cheats::CheckTimeScale(float value) {
 void Cheats::AddSoft() {
     if (const auto game = GeneralTools::Model::Models::Get<GameModel>()) {
         game->AddMoney(MONEY_PER_PRESS);
+    }
+}
+
+void Cheats::AddResources() {
+    const auto points = GeneralTools::Model::Models::Get<BasePointContainer>();
+    if (!points) {
+        return;
+    }
+    for (const auto& point : points->GetPoints(PointType::Cook)) {
+        CookComponent* cook = point->Builded() ? point->GetComponent<CookComponent>() : nullptr;
+        if (cook == nullptr || cook->ParentTransform() == nullptr) {
+            continue;
+        }
+        for (int i = 0; i < ITEMS_PER_KITCHEN; ++i) {
+            ICollectableItem* item = StackItems::Pop(cook->InResourceType(), cook->ParentTransform());
+            if (item == nullptr) {
+                break;
+            }
+            item->GetTransform()->SetPosition(cook->NextItemPosition(*item));
+            cook->AddItem(item);
+        }
     }
 }
 

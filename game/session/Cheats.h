@@ -20,6 +20,10 @@ public:
     static void ContinueGame() {}
     static void AddSoft();
     static void SpawnSoft();
+    // Every built kitchen of the map takes ITEMS_PER_KITCHEN raw items of the kind it cooks, real pooled
+    // items laid on its stack; a kitchen that is not built, or a kind without an item view, takes none.
+    static void AddResources();
+    static constexpr int ITEMS_PER_KITCHEN = 10;
 
     static bool Enabled();
 };

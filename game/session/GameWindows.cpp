@@ -16,8 +16,10 @@
 #include "game/presentation/windows/ResetWindow.h"
 #include "game/presentation/windows/UpgradeParamWindow.h"
 #include "game/presentation/windows/UpgradeToolsWindow.h"
+#include "game/presentation/windows/UpgradeWindow.h"
 #include "game/session/GameData.h"
 #include "game/session/GameModel.h"
+#include "game/session/GameRestaurantUpgrades.h"
 #include "game/session/GameUpgradeShop.h"
 
 namespace Game::Scripts::GameWindows {
@@ -152,6 +154,10 @@ void OpenResetWindow() {
 void OnLevelStarted() {
     if (auto* levelUp = GameUI::Get<LevelUpWindow>()) {
         levelUp->BindPlayerLevel();
+    }
+    // The tabbed window makes its rows for the stations of the first level that stands.
+    if (auto* window = GameUI::Get<UpgradeWindow>(); window != nullptr && !window->Started()) {
+        window->StartMe(std::make_shared<GameUpgradeShop>(), std::make_shared<GameRestaurantUpgrades>());
     }
 }
 

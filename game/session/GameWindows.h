@@ -30,7 +30,8 @@ void Init();
 void InitUpgradeWindows();
 // Opens the window that offers to restart the level.
 void OpenResetWindow();
-// At every level start (after loading): the level-up window follows the current region's player level.
+// At every level start (after loading): the level-up window follows the current region's player level;
+// the first one starts the tabbed upgrade window.
 void OnLevelStarted();
 // Re-applies every button text in the current language.
 void UpdateLocalization();

@@ -3,6 +3,7 @@
 #include "framework/ui/GameUI.h"
 #include "game/presentation/views/points/UpgradePlayerPointView.h"
 #include "game/presentation/windows/UpgradeParamWindow.h"
+#include "game/presentation/windows/UpgradeWindow.h"
 #include "game/world/BasePointModel.h"
 
 namespace Game::Scripts {
@@ -31,6 +32,12 @@ Engine::Transform* UpgradePlayerPointComponent::NPCPoint() const {
 }
 
 void UpgradePlayerPointComponent::OpenWindow() {
+    // Where the map has a restaurant the training place sells its upgrades beside the character's.
+    if (auto* tabs = GeneralTools::UI::GameUI::Get<UpgradeWindow>();
+        tabs != nullptr && tabs->SellsRestaurant()) {
+        tabs->Open();
+        return;
+    }
     if (auto* window = GeneralTools::UI::GameUI::Get<UpgradeParamWindow>()) {
         window->Open();
     }

@@ -65,7 +65,11 @@ bool UpgradeParamUI::RowOf(GameParamType upgraded, std::string& name, GameParamT
 void UpgradeParamUI::Init(std::shared_ptr<IUpgradeShop> shop, std::shared_ptr<GameParam> gameParam) {
     _shop = std::move(shop);
     _upgradeParam = std::move(gameParam);
-    if (!_shop || !_upgradeParam) {
+    if (!_upgradeParam) {
+        ShowComingSoon();
+        return;
+    }
+    if (!_shop) {
         return;
     }
     std::string name;
@@ -93,6 +97,16 @@ void UpgradeParamUI::Init(std::shared_ptr<IUpgradeShop> shop, std::shared_ptr<Ga
     }
     _priceProgression = &*found;
     UpdateItem();
+}
+
+void UpgradeParamUI::ShowComingSoon() {
+    if (BaseButton* button = _purchaseButton.Get()) {
+        button->Owner()->SetActive(false);
+    }
+    Write(_increaseText, "Coming soon");
+    Write(_name, "Coming soon");
+    Write(_price, "Coming soon");
+    UpgradeRowTools::SetIcon(_image.Get(), Engine::EnumName(GameParamType::None));
 }
 
 void UpgradeParamUI::UpdateItem() {

@@ -31,7 +31,8 @@ public:
     static bool RowOf(GameParamType upgraded, std::string& name, GameParamType& price);
 
     // Binds the row to the player's parameter. A parameter without a row is logged and its row hidden; a
-    // price without a progression is logged and the row left undrawn.
+    // price without a progression is logged and the row left undrawn. Without a parameter the row says
+    // "Coming soon" and its button goes.
     void Init(std::shared_ptr<IUpgradeShop> shop, std::shared_ptr<GameParam> gameParam);
     // Redraws the increase, level, price and button from the game's current state.
     void UpdateItem();
@@ -63,6 +64,7 @@ public:
 
 private:
     void OnPurchaseButtonClicked();
+    void ShowComingSoon();
     void DrawIncrease(double current, double next);
     void DrawPrice(double current);
     void DrawButton();

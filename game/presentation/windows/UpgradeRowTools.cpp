@@ -15,6 +15,12 @@ constexpr glm::vec3 PUNCH{0.1f, 0.1f, 0.1f};
 constexpr float PUNCH_TIME = 0.3f;
 constexpr int PUNCH_VIBRATO = 3;
 constexpr float PUNCH_ELASTICITY = 1.0f;
+constexpr Engine::Color BUTTON_ON{0.11f, 0.71f, 0.08f};
+constexpr Engine::Color BUTTON_OFF{0.54f, 0.54f, 0.54f};
+constexpr Engine::Color BACK_ON{0.13f, 0.85f, 0.09f};
+constexpr Engine::Color BACK_OFF{0.78f, 0.78f, 0.78f};
+
+const std::string NO_TEXT;
 
 }  // namespace
 
@@ -40,6 +46,27 @@ std::string Rounded(double value) {
 
 std::string Unrounded(double value) {
     return Engine::NumberText(static_cast<float>(value));
+}
+
+const std::string& TextOf(const Engine::Ref<Engine::RichText>& text) {
+    return text ? text->Text() : NO_TEXT;
+}
+
+void Write(const Engine::Ref<Engine::RichText>& text, std::string value) {
+    if (text) {
+        text->SetText(std::move(value));
+    }
+}
+
+void PaintMoneyButton(Plugins::GeneralTools::Scripts::UI::BaseButton* button, Engine::UiImage* back,
+                      bool on) {
+    if (button != nullptr) {
+        button->SetInteractable(on);
+        button->SetSpriteColor(on ? BUTTON_ON : BUTTON_OFF);
+    }
+    if (back != nullptr) {
+        back->SetColor(on ? BACK_ON : BACK_OFF);
+    }
 }
 
 }  // namespace Game::Scripts::UpgradeRowTools

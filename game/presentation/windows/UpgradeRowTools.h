@@ -3,8 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiImage.h"
 #include "framework/ui/BaseButton.h"
 
@@ -22,5 +24,10 @@ void PunchButton(Plugins::GeneralTools::Scripts::UI::BaseButton& button, Engine:
 std::string Rounded(double value);
 // The same without rounding, at the precision the value was computed in.
 std::string Unrounded(double value);
+// A text that is gone reads as empty and takes nothing.
+const std::string& TextOf(const Engine::Ref<Engine::RichText>& text);
+void Write(const Engine::Ref<Engine::RichText>& text, std::string value);
+// The money rows' purchase button: on, in green, or off, in grey, with the image behind it to match.
+void PaintMoneyButton(Plugins::GeneralTools::Scripts::UI::BaseButton* button, Engine::UiImage* back, bool on);
 
 }  // namespace Game::Scripts::UpgradeRowTools

@@ -7,6 +7,8 @@
 #include "game/session/Cheats.h"
 #include "game/session/CoinContainer.h"
 #include "game/session/save/GameSave.h"
+#include "game/world/restaurant/CookComponent.h"
+#include "game/world/restaurant/CookOutComponent.h"
 #include "tools/autoplay/GameSession.h"
 
 namespace {
@@ -99,6 +101,38 @@ TEST_F(CheatsTest, MDropsAHundredCoinsOnRelease) {
     EXPECT_EQ(coins->Coins().size(), before);
     Release(KeyCode::M);
     EXPECT_EQ(coins->Coins().size(), before + 100);
+}
+
+// The kitchen helper on the restaurant's map: real raw items on a built kitchen's stack, which it cooks.
+class CheatsKitchenTest : public testing::Test, public GameSession {
+protected:
+    void SetUp() override {
+        StartGameOn("restaurant");
+        ASSERT_TRUE(Loaded());
+    }
+    static Game::Scripts::CookComponent& Kitchen() {
+        return *Station(Game::Scripts::PointType::Cook).GetComponent<Game::Scripts::CookComponent>();
+    }
+};
+
+TEST_F(CheatsKitchenTest, AddResourcesLaysRealRawItemsOnEveryBuiltKitchen) {
+    Game::Scripts::Cheats::AddResources();
+    EXPECT_TRUE(Kitchen().Items().empty()) << "a kitchen still to be bought takes nothing";
+
+    TheGame()->AddResource(GameParamType::Wood, 50.0f);
+    ASSERT_TRUE(BuyStation(Station(Game::Scripts::PointType::Cook), 60.0f));
+    Game::Scripts::Cheats::AddResources();
+    auto& kitchen = Kitchen();
+    ASSERT_EQ(kitchen.Items().size(), static_cast<size_t>(Game::Scripts::Cheats::ITEMS_PER_KITCHEN));
+    for (Game::Scripts::ICollectableItem* item : kitchen.Items()) {
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->Type(), kitchen.InResourceType());
+        EXPECT_EQ(item->GetTransform()->Parent(), kitchen.ParentTransform());
+    }
+    EXPECT_TRUE(kitchen.IsCooking());
+    auto* tray = Station(Game::Scripts::PointType::Cook).GetComponent<Game::Scripts::CookOutComponent>();
+    RunUntil([&] { return !tray->Items().empty(); }, 10.0f);
+    EXPECT_FALSE(tray->Items().empty()) << "the kitchen cooks them";
 }
 
 }  // namespace
