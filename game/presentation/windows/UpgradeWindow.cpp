@@ -1,5 +1,7 @@
 #include "game/presentation/windows/UpgradeWindow.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/events/AppEventsProvider.h"
@@ -45,7 +47,12 @@ void UpgradeWindow::Close() {
 
 bool UpgradeWindow::SellsRestaurant() const {
     const auto* cafe = Content<UpgradeCafeTabContent>();
-    return _started && cafe != nullptr && (!cafe->PointItems().empty() || !cafe->WaitersItems().empty());
+    if (!_started || cafe == nullptr) {
+        return false;
+    }
+    const auto& rows = cafe->PointItems();
+    return !cafe->WaitersItems().empty() ||
+           std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row && row->StationsStand(); });
 }
 
 void UpgradeWindow::UpdateTabs() {

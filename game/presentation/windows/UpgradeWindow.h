@@ -24,7 +24,7 @@ public:
     // tab windows in order (each selects its first tab). A later call changes nothing.
     void StartMe(std::shared_ptr<IUpgradeShop> shop, std::shared_ptr<IRestaurantUpgrades> restaurant);
     bool Started() const { return _started; }
-    // Whether the restaurant tab sells anything: the map the window started on has a restaurant.
+    // Whether the restaurant tab sells anything on the current map: it has a restaurant.
     bool SellsRestaurant() const;
     // Stops game input, redraws every tab, posts OpenUpgradeWindow and opens.
     BaseUI& Open() override;

@@ -138,8 +138,17 @@ void UpgradePointParamUI::DrawPrice(int level) {
 }
 
 bool UpgradePointParamUI::Purchasable() const {
-    return _priceProgression != nullptr && _priceParam && _progressValue < 1.0f &&
+    return _priceProgression != nullptr && _priceParam && _progressValue < 1.0f && StationsStand() &&
            _shop->IsEnough(GameParamType::Soft, static_cast<float>(Price()));
+}
+
+bool UpgradePointParamUI::StationsStand() const {
+    if (!_restaurant || !_upgradeParam) {
+        return false;
+    }
+    return std::any_of(_points.begin(), _points.end(), [this](const StationKey& point) {
+        return _restaurant->StationParam(point, _upgradeParam->Type(), false) != nullptr;
+    });
 }
 
 int UpgradePointParamUI::Price() const {

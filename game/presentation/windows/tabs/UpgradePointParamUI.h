@@ -49,6 +49,8 @@ public:
     // Purchases made over purchases possible: 1 or more is the maximum (and a row that cannot be bought).
     float ProgressValue() const { return _progressValue; }
     bool Purchasable() const;
+    // Whether one of the row's stations stands on the current map (a level change may have left them).
+    bool StationsStand() const;
     const std::string& NameText() const;
     const std::string& PriceText() const;
     const std::string& LevelText() const;

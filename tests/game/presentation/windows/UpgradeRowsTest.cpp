@@ -213,4 +213,15 @@ TEST_F(UpgradeRowsTest, ARowOfAToolWithoutLevelsIsLoggedAndHidden) {
     EXPECT_FALSE(rod.Owner()->ActiveSelf());
 }
 
+// The tabbed window's player tab binds four rows; those beyond the player's parameters have none.
+TEST_F(UpgradeRowsTest, ACharacterRowWithoutAParameterSaysComingSoonAndHasNoButton) {
+    auto& row = Row<UpgradeParamUI>("UpgradeParamUI");
+    row.Init(_shop, nullptr);
+    EXPECT_EQ(row.NameText(), "Coming soon");
+    EXPECT_EQ(row.IncreaseText(), "Coming soon");
+    EXPECT_EQ(row.PriceText(), "Coming soon");
+    EXPECT_FALSE(row.PurchaseButton()->Owner()->ActiveSelf());
+    EXPECT_FALSE(row.Purchasable());
+}
+
 }  // namespace
