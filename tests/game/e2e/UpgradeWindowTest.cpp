@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/assets/Templates.h"
 #include "framework/events/AppEventsProvider.h"
 #include "framework/ui/GameUI.h"
 #include "game/core/BalanceAccess.h"
@@ -243,6 +244,25 @@ TEST_F(UpgradeWindowTest, ALevelChangeDuringTheWaiterPurchaseGivesInputAndTheWin
     EXPECT_TRUE(Cafe().WaitersItems().empty()) << "a built post sells nothing";
 }
 
+TEST_F(UpgradeWindowTest, APlayerWithTwoParametersGetsTwoLiveRowsAndTwoComingSoon) {
+    auto& configs = GeneralTools::Tools::SingletonDataAsset<GameBalance>::Instance()->UnitConfigs;
+    for (UnitConfig& config : configs) {
+        if (config.UnitType == UnitType::Player) {
+            config.ParamConfigs.resize(2);
+        }
+    }
+    Engine::SceneObject* copy = Engine::Templates::Instantiate("UI/UpgradeWindow", GameUI::Root());
+    ASSERT_NE(copy, nullptr);
+    auto* window = copy->GetComponent<UpgradeWindow>();
+    window->StartMe(std::make_shared<GameUpgradeShop>(), std::make_shared<GameRestaurantUpgrades>());
+    const auto& tab = *window->Content<UpgradePlayerTabContent>();
+    ASSERT_EQ(tab.Rows().size(), 4u);
+    ASSERT_EQ(tab.Items().size(), 2u);
+    EXPECT_EQ(tab.Items()[1]->UpgradeParam()->Type(), configs.front().ParamConfigs[1].ParamType);
+    EXPECT_EQ(tab.Rows()[2]->NameText(), "Coming soon");
+    EXPECT_EQ(tab.Rows()[3]->PriceText(), "Coming soon");
+}
+
 // Rows that have nothing to sell say "Coming soon" and keep their button off; a click takes nothing.
 struct RowState {
     std::string Price;
@@ -320,6 +340,11 @@ INSTANTIATE_TEST_SUITE_P(
                            return WaiterRow(POST);
                        }},
         ComingSoonCase{"NoWaiterPost", [] { return WaiterRow(std::nullopt); }},
+        ComingSoonCase{"WaiterPostBuiltAlready",
+                       [] {
+                           GameSession::Station(PointType::Waiter).BuildPoint();
+                           return WaiterRow(POST);
+                       }},
         // No capacity price is listed for the delivery.
         ComingSoonCase{
             "NoPriceProgressionForTheStation",
