@@ -42,7 +42,7 @@ public:
     virtual void BuildStation(const StationKey& station) = 0;
     // Calls back once, when the station is built.
     virtual Unhook WhenBuilt(const StationKey& station, std::function<void()> handler) = 0;
-    // Calls back after every change of level (the next region, or the same one built anew).
+    // Calls back after every move on to the next level, once its map stands.
     virtual Unhook OnLevelChanged(std::function<void()> handler) = 0;
 
     // The follow camera turns to the station's view, or back to the player's.
