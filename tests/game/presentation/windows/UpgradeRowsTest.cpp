@@ -9,9 +9,12 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
+#include "framework/events/AppEventsProvider.h"
 #include "game/core/balance/GameBalance.h"
+#include "game/core/enums/GameEvents.h"
 #include "game/core/enums/ToolLevelParam.h"
 #include "game/presentation/windows/UpgradeParamUI.h"
+#include "game/presentation/windows/UpgradeParamUIElement.h"
 #include "game/presentation/windows/UpgradeToolUI.h"
 #include "tests/framework/ui/UiTestFixture.h"
 
@@ -27,6 +30,7 @@ using Game::Scripts::ResourceValue;
 using Game::Scripts::ToolUpgradeConfig;
 using Game::Scripts::ToolUpgradeData;
 using Game::Scripts::UpgradeParamUI;
+using Game::Scripts::UpgradeParamUIElement;
 using Game::Scripts::UpgradeToolUI;
 
 // A stock, flags and parameters kept in maps; the player's value at a level is a table of the test.
@@ -222,6 +226,55 @@ TEST_F(UpgradeRowsTest, ACharacterRowWithoutAParameterSaysComingSoonAndHasNoButt
     EXPECT_EQ(row.PriceText(), "Coming soon");
     EXPECT_FALSE(row.PurchaseButton()->Owner()->ActiveSelf());
     EXPECT_FALSE(row.Purchasable());
+}
+
+// The plain character row: its description, money only (a free step is not offered), up to its last step.
+TEST_F(UpgradeRowsTest, APlainCharacterRowSellsForMoneyOnlyUpToItsLastStep) {
+    SetPriceProgression(GameParamType::SpeedPrice, 15, 10, 2);
+    _shop->Values[{GameParamType::Speed, 1}] = 4.0;
+    _shop->Values[{GameParamType::Speed, 2}] = 4.444;
+    _shop->Stock[GameParamType::Soft] = 20;
+    _shop->Flags = static_cast<std::int32_t>(GameFlag::FreeSkillUpgrade);
+    auto& row = Row<UpgradeParamUIElement>("UpgradeParamUIElement");
+    row.Init(_shop, _shop->PlayerParam(GameParamType::Speed));
+    row.OnPurchase.Add([&row] { row.Redraw(); });
+    EXPECT_EQ(row.NameText(), "Speed");
+    EXPECT_EQ(row.DescriptionText(), "Walk faster");
+    EXPECT_EQ(row.IncreaseText(), "increase 4 <color=green>+0.44</color>");
+    EXPECT_EQ(row.LevelText(), "Level 1");
+    EXPECT_EQ(row.PriceText(), "15<sprite name=Soft>");
+
+    row.PurchaseButton()->ToolkitButton()->Press();
+    EXPECT_FLOAT_EQ(_shop->Stock[GameParamType::Soft], 5.0f) << "paid although the free flag is set";
+    EXPECT_EQ(_shop->PlayerParam(GameParamType::Speed)->Level(), 2);
+    EXPECT_TRUE(
+        GeneralTools::AppEventsProvider::LastEvent().first.Is(Game::Scripts::GameEvents::UpgradeSkill));
+    EXPECT_EQ(row.PriceText(), "25<sprite name=Soft>");
+    // Not covered: refused, even by a click that reaches the row.
+    row.PurchaseButton()->SimulateClick();
+    EXPECT_FLOAT_EQ(_shop->Stock[GameParamType::Soft], 5.0f);
+    EXPECT_EQ(_shop->PlayerParam(GameParamType::Speed)->Level(), 2);
+
+    _shop->Stock[GameParamType::Soft] = 25;
+    row.Redraw();
+    row.PurchaseButton()->ToolkitButton()->Press();
+    EXPECT_EQ(row.LevelText(), "Level 3");
+    EXPECT_EQ(row.PriceText(), "Coming soon");
+    EXPECT_FALSE(row.PurchaseButton()->Interactable());
+}
+
+TEST_F(UpgradeRowsTest, APlainRowWithoutAPriceOrAParameterSaysComingSoon) {
+    Engine::LogCapture log;
+    auto& capacity = Row<UpgradeParamUIElement>("UpgradeParamUIElement");
+    capacity.Init(_shop, _shop->PlayerParam(GameParamType::Capacity));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "No upgrade row for the parameter Capacity"));
+    auto& empty = Row<UpgradeParamUIElement>("UpgradeParamUIElement");
+    empty.Init(_shop, nullptr);
+    EXPECT_EQ(empty.NameText(), "Coming soon");
+    for (const UpgradeParamUIElement* row : {&capacity, &empty}) {
+        EXPECT_EQ(row->PriceText(), "Coming soon");
+        EXPECT_FALSE(row->PurchaseButton()->Interactable());
+    }
 }
 
 }  // namespace

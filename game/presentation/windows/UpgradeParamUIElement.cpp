@@ -1,0 +1,156 @@
+#include "game/presentation/windows/UpgradeParamUIElement.h"
+
+#include <algorithm>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "framework/events/AppEventsProvider.h"
+#include "game/core/BalanceAccess.h"
+#include "game/core/enums/GameEvents.h"
+#include "game/presentation/windows/UpgradeRowTools.h"
+
+namespace Game::Scripts {
+
+using UpgradeRowTools::TextOf;
+using UpgradeRowTools::Write;
+
+GameParamType UpgradeParamUIElement::PriceTypeOf(GameParamType upgraded) {
+    switch (upgraded) {
+        case GameParamType::Speed:
+            return GameParamType::SpeedPrice;
+        case GameParamType::Health:
+            return GameParamType::HealthPrice;
+        case GameParamType::Agility:
+            return GameParamType::AgilityPrice;
+        case GameParamType::Leadership:
+            return GameParamType::LeadershipPrice;
+        default:
+            return GameParamType::None;
+    }
+}
+
+void UpgradeParamUIElement::Init(std::shared_ptr<IUpgradeShop> shop, std::shared_ptr<GameParam> gameParam) {
+    _shop = std::move(shop);
+    _upgradeParam = std::move(gameParam);
+    _priceProgression = nullptr;
+    if (!_upgradeParam || !_shop) {
+        ShowComingSoon();
+        UpgradeRowTools::SetIcon(_image.Get(), Engine::EnumName(GameParamType::None));
+        Write(_name, "Coming soon");
+        return;
+    }
+    const GameParamType type = _upgradeParam->Type();
+    Write(_name, Engine::Format("{0}", Engine::EnumName(type)));
+    UpgradeRowTools::SetIcon(_image.Get(), Engine::EnumName(type));
+    _priceType = PriceTypeOf(type);
+    if (_priceType == GameParamType::None) {
+        Engine::Log::Error("No upgrade row for the parameter {0}", Engine::EnumName(type));
+        ShowComingSoon();
+        return;
+    }
+    const auto& progressions = CurrentBalance().PlayerProgressions;
+    const auto found = std::find_if(progressions.begin(), progressions.end(),
+                                    [this](const MathProgression& row) { return row.Param == _priceType; });
+    if (found == progressions.end()) {
+        Engine::Log::Error("Can`t find progression type of {0}", Engine::EnumName(_priceType));
+        ShowComingSoon();
+        return;
+    }
+    _priceProgression = &*found;
+    if (BaseButton* button = _purchaseButton.Get()) {
+        Engine::Ref<UpgradeParamUIElement> self(this);
+        button->SetCallback([self] {
+            if (self) {
+                self->OnPurchaseButtonClicked();
+            }
+        });
+    }
+    const auto& descriptions = CurrentBalance().ParamDescriptions;
+    const auto description =
+        std::find_if(descriptions.begin(), descriptions.end(),
+                     [type](const ParamDescription& row) { return row.ParamType == type; });
+    if (description != descriptions.end()) {
+        Write(_description, description->Description);
+    }
+    Redraw();
+}
+
+void UpgradeParamUIElement::ShowComingSoon() {
+    _progressValue = 1.0f;
+    Write(_increaseText, "Coming soon");
+    Write(_price, "Coming soon");
+    if (BaseButton* button = _purchaseButton.Get()) {
+        button->SetInteractable(false);
+    }
+}
+
+void UpgradeParamUIElement::Redraw() {
+    if (!_shop || !_upgradeParam || _priceProgression == nullptr) {
+        return;
+    }
+    _priceParam = _shop->RegionParam(_priceType);
+    const GameParamType type = _upgradeParam->Type();
+    const double current = _shop->PlayerParamValue(type, _upgradeParam->Level());
+    const double next = _shop->PlayerParamValue(type, _upgradeParam->Level() + 1);
+    Write(_increaseText,
+          Engine::Format("increase {0} <color=green>+{1}</color>", UpgradeRowTools::Rounded(current),
+                         UpgradeRowTools::Rounded(next - current)));
+    Write(_level, Engine::Format("Level {0}", _priceParam->Level()));
+    // No steps to buy is the maximum at once.
+    const int steps = _priceProgression->MaxLevel;
+    _progressValue =
+        steps > 0 ? static_cast<float>(_priceParam->Level() - 1) / static_cast<float>(steps) : 1.0f;
+    if (_progressValue < 1.0f) {
+        _priceParam->SetValue(_priceProgression->GetValue(_priceParam->Level()));
+        Write(_price, Engine::Format("{0}<sprite name=Soft>", Price()));
+    } else {
+        Write(_price, "Coming soon");
+    }
+    if (BaseButton* button = _purchaseButton.Get()) {
+        button->SetInteractable(Purchasable());
+    }
+}
+
+bool UpgradeParamUIElement::Purchasable() const {
+    return _shop && _priceParam && _priceProgression != nullptr && _progressValue < 1.0f &&
+           _shop->IsEnough(GameParamType::Soft, static_cast<float>(Price()));
+}
+
+int UpgradeParamUIElement::Price() const {
+    return _priceParam ? _priceParam->IntValue() : 0;
+}
+
+void UpgradeParamUIElement::OnPurchaseButtonClicked() {
+    // Re-checked at the click, and the step is given only once the money is taken.
+    Redraw();
+    if (!Purchasable() || !_shop->SpendAll({ResourceValue{GameParamType::Soft, Price()}})) {
+        Redraw();
+        return;
+    }
+    _priceParam->IncLevel();
+    _shop->UpgradePlayerParam(_upgradeParam->Type());
+    GeneralTools::AppEventsProvider::TriggerEvent(GameEvents::UpgradeSkill, {});
+    OnPurchase.Invoke();
+}
+
+const std::string& UpgradeParamUIElement::NameText() const {
+    return TextOf(_name);
+}
+const std::string& UpgradeParamUIElement::PriceText() const {
+    return TextOf(_price);
+}
+const std::string& UpgradeParamUIElement::LevelText() const {
+    return TextOf(_level);
+}
+const std::string& UpgradeParamUIElement::IncreaseText() const {
+    return TextOf(_increaseText);
+}
+const std::string& UpgradeParamUIElement::DescriptionText() const {
+    return TextOf(_description);
+}
+
+}  // namespace Game::Scripts
+
+FRONTIER_REGISTER_COMPONENT(Game::Scripts::UpgradeParamUIElement)
