@@ -71,14 +71,14 @@ protected:
     }
     static size_t Waiters() { return TheGame()->SupportContainer()->GetUnitsByType(UnitType::Waiter).size(); }
 
-    // The row of the restaurant tab that raises that station parameter.
-    static UpgradePointParamUI& StationRow(GameParamType type) {
+    // The row of the restaurant tab of that name.
+    static UpgradePointParamUI& StationRow(const std::string& name) {
         for (const auto& row : Cafe().PointItems()) {
-            if (row->UpgradeParam() && row->UpgradeParam()->Type() == type) {
+            if (row->NameText() == name) {
                 return *row;
             }
         }
-        throw std::runtime_error("no station row");
+        throw std::runtime_error("no station row " + name);
     }
     static PurchaseWaiterUI& WaiterRow() {
         EXPECT_FALSE(Cafe().WaitersItems().empty()) << "the unbuilt waiter post has its row";
@@ -152,39 +152,51 @@ TEST_F(UpgradeWindowTest, TheTrainingPlaceOpensTheWindowOnItsFirstTab) {
 }
 
 TEST_F(UpgradeWindowTest, AStationRowRaisesEveryStationOfItsProgressionForMoneyItReChecksAtTheClick) {
-    UpgradePointParamUI& capacity = StationRow(GameParamType::Capacity);
-    EXPECT_EQ(capacity.Points().size(), 2u) << "the fisherman and the kitchen";
-    EXPECT_EQ(capacity.NameText(), "Restaurant capacity");
+    UpgradePointParamUI& kitchen = StationRow("Kitchen capacity");
+    EXPECT_EQ(kitchen.Points().size(), 1u);
     SetMoney(29.0f);
     OpenCafe();
-    EXPECT_EQ(capacity.PriceText(), "30 <sprite name=Soft>");
-    EXPECT_EQ(capacity.LevelText(), "Level 1");
-    EXPECT_FALSE(capacity.Purchasable());
-    Click(capacity.PurchaseButton());
-    ClickStale(capacity.PurchaseButton());
+    EXPECT_EQ(kitchen.PriceText(), "30 <sprite name=Soft>");
+    EXPECT_EQ(kitchen.LevelText(), "Level 1");
+    EXPECT_EQ(kitchen.IncreaseText(),
+              "increase  <size=110%>4</size>  <size=120%><color=#0aba27>+2</color></size>");
+    EXPECT_FALSE(kitchen.Purchasable());
+    Click(kitchen.PurchaseButton());
+    ClickStale(kitchen.PurchaseButton());
     EXPECT_FLOAT_EQ(Stock(GameParamType::Soft), 29.0f) << "a click it cannot pay for takes nothing";
-    EXPECT_EQ(StationLevel(PointType::Fisherman, GameParamType::Capacity), 1);
+    EXPECT_EQ(StationLevel(PointType::Cook, GameParamType::Capacity), 1);
     EXPECT_EQ(_pointUpgrades, 0);
 
     // Shown as affordable, then the stock falls before the click: still nothing.
     SetMoney(100.0f);
-    capacity.UpdateItem();
-    ASSERT_TRUE(capacity.Purchasable());
+    kitchen.UpdateItem();
+    ASSERT_TRUE(kitchen.Purchasable());
     SetMoney(10.0f);
-    ClickStale(capacity.PurchaseButton());
+    ClickStale(kitchen.PurchaseButton());
     EXPECT_FLOAT_EQ(Stock(GameParamType::Soft), 10.0f);
     EXPECT_EQ(StationLevel(PointType::Cook, GameParamType::Capacity), 1);
 
     SetMoney(100.0f);
-    capacity.UpdateItem();
-    Click(capacity.PurchaseButton());
+    kitchen.UpdateItem();
+    Click(kitchen.PurchaseButton());
     EXPECT_FLOAT_EQ(Stock(GameParamType::Soft), 70.0f);
-    EXPECT_EQ(StationLevel(PointType::Fisherman, GameParamType::Capacity), 2);
     EXPECT_EQ(StationLevel(PointType::Cook, GameParamType::Capacity), 2);
     EXPECT_FLOAT_EQ(Station(PointType::Cook).GetParam(GameParamType::Capacity)->Value(), 6.0f);
-    EXPECT_EQ(capacity.LevelText(), "Level 2");
-    EXPECT_EQ(capacity.PriceText(), "50 <sprite name=Soft>");
+    EXPECT_EQ(StationLevel(PointType::Fisherman, GameParamType::Capacity), 1)
+        << "the fisherman has its own row";
+    EXPECT_EQ(kitchen.LevelText(), "Level 2");
+    EXPECT_EQ(kitchen.PriceText(), "50 <sprite name=Soft>");
     EXPECT_EQ(_pointUpgrades, 1);
+
+    // The spawn delay's row lists both stations and raises them together.
+    UpgradePointParamUI& delay = StationRow("Restaurant spawn delay");
+    EXPECT_EQ(delay.Points().size(), 2u);
+    Click(delay.PurchaseButton());
+    EXPECT_FLOAT_EQ(Stock(GameParamType::Soft), 40.0f);
+    EXPECT_EQ(StationLevel(PointType::Fisherman, GameParamType::SpawnDelay), 2);
+    EXPECT_EQ(StationLevel(PointType::Cook, GameParamType::SpawnDelay), 2);
+    EXPECT_NEAR(Station(PointType::Fisherman).GetParam(GameParamType::SpawnDelay)->Value(), 0.8f, 1e-5f);
+    EXPECT_EQ(_pointUpgrades, 2);
 }
 
 TEST_F(UpgradeWindowTest, TheWaiterIsBuiltAtOneAndAHalfSecondsAndWindowAndInputComeBackAtFour) {
