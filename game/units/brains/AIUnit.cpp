@@ -34,13 +34,11 @@ AIUnit::AIUnit(UnitModel* model) : BaseComponentOf(model) {
         });
     }
     // The work timer waits paused for a work flow to start it; the re-destination timer runs while
-    // attacking. Neither has work to do on completion yet.
+    // attacking. Neither has work to do on completion yet, so nothing listens to them.
     const float workDelay = model->GetParam(GameParamType::WorkDelay, 0.0f, true)->Value();
     _tryWorkDelay = std::make_shared<GameProgress>(GameParamType::Timer, workDelay, true);
-    _workHook = _tryWorkDelay->CompletedEvent.Add([] {});
     _tryWorkDelay->Pause();
     _destinationDelay = std::make_shared<GameProgress>(GameParamType::Timer, DESTINATION_DELAY, true);
-    _destinationHook = _destinationDelay->CompletedEvent.Add([] {});
 
     UnitView* view = model->View();
     // The part reporting the enemy-AI kind is the waiter's navigation part.
@@ -180,8 +178,6 @@ void AIUnit::Update(float deltaTime) {
 }
 
 void AIUnit::End() {
-    _tryWorkDelay->CompletedEvent.Remove(_workHook);
-    _destinationDelay->CompletedEvent.Remove(_destinationHook);
     if (_health != nullptr) {
         _health->HealthIsOver.Remove(_dieHook);
         _health = nullptr;

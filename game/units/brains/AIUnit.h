@@ -35,7 +35,6 @@ public:
     bool IsAlive() const { return _alive; }
     std::shared_ptr<IAttackTarget> AttackTarget() const { return _attackTarget.lock(); }
     const GameProgress* WorkDelay() const { return _tryWorkDelay.get(); }
-    const GameProgress* DestinationDelay() const { return _destinationDelay.get(); }
 
     // Nothing once in BattleEnd, nor to the state it is in.
     void SetState(WaiterState state);
@@ -63,8 +62,6 @@ private:
     Engine::Ref<Engine::NavMeshAgent> _agent;
     std::shared_ptr<GameProgress> _tryWorkDelay;
     std::shared_ptr<GameProgress> _destinationDelay;
-    GeneralTools::Event<>::Id _workHook = 0;
-    GeneralTools::Event<>::Id _destinationHook = 0;
     HealthComponent* _health = nullptr;
     GeneralTools::Event<>::Id _dieHook = 0;
     // The health hook may outlive a component that was dropped without End: it checks this first.
