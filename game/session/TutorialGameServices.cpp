@@ -28,7 +28,7 @@ namespace {
 
 // Where the view stacks the items it holds: the kitchen's, the table's and the bin's parent, the
 // suppliers' out point.
-Engine::Transform* StackParentOf(BasePointView& view) {
+Engine::Transform* StackParentOf(const BasePointView& view) {
     if (const auto* cook = dynamic_cast<const CookPointView*>(&view)) {
         return cook->Parent();
     }
@@ -48,7 +48,7 @@ Engine::Transform* StackParentOf(BasePointView& view) {
 }
 
 // Where the view hands new items out: the tray's and the suppliers' spawn point.
-Engine::Transform* SpawnPointOf(BasePointView& view) {
+Engine::Transform* SpawnPointOf(const BasePointView& view) {
     if (const auto* tray = dynamic_cast<const CookOutPointView*>(&view)) {
         return tray->SpawnPoint();
     }
