@@ -1,9 +1,16 @@
 #include "game/session/TutorialGameServices.h"
 
+#include "engine/core/SceneObject.h"
 #include "framework/model/Models.h"
 #include "game/presentation/views/MapView.h"
 #include "game/presentation/views/UnitView.h"
 #include "game/presentation/views/points/BasePointView.h"
+#include "game/presentation/views/restaurant/CookOutPointView.h"
+#include "game/presentation/views/restaurant/CookPointView.h"
+#include "game/presentation/views/restaurant/DeliveryPointView.h"
+#include "game/presentation/views/restaurant/FishermanPointView.h"
+#include "game/presentation/views/restaurant/TablePointView.h"
+#include "game/presentation/views/restaurant/TrashBinPointView.h"
 #include "game/session/CoinContainer.h"
 #include "game/session/GameModel.h"
 #include "game/session/MainGame.h"
@@ -16,6 +23,45 @@
 namespace Game::Scripts {
 
 using GeneralTools::Model::Models;
+
+namespace {
+
+// Where the view stacks the items it holds: the kitchen's, the table's and the bin's parent, the
+// suppliers' out point.
+Engine::Transform* StackParentOf(const BasePointView& view) {
+    if (const auto* cook = dynamic_cast<const CookPointView*>(&view)) {
+        return cook->Parent();
+    }
+    if (const auto* table = dynamic_cast<const TablePointView*>(&view)) {
+        return table->Parent();
+    }
+    if (const auto* bin = dynamic_cast<const TrashBinPointView*>(&view)) {
+        return bin->Parent();
+    }
+    if (const auto* fisherman = dynamic_cast<const FishermanPointView*>(&view)) {
+        return fisherman->OutPoint();
+    }
+    if (const auto* delivery = dynamic_cast<const DeliveryPointView*>(&view)) {
+        return delivery->OutPoint();
+    }
+    return nullptr;
+}
+
+// Where the view hands new items out: the tray's and the suppliers' spawn point.
+Engine::Transform* SpawnPointOf(const BasePointView& view) {
+    if (const auto* tray = dynamic_cast<const CookOutPointView*>(&view)) {
+        return tray->SpawnPoint();
+    }
+    if (const auto* fisherman = dynamic_cast<const FishermanPointView*>(&view)) {
+        return fisherman->SpawnPoint();
+    }
+    if (const auto* delivery = dynamic_cast<const DeliveryPointView*>(&view)) {
+        return delivery->SpawnPoint();
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 bool TutorialGameServices::HasFlag(GameFlag flag) {
     const auto game = Models::Get<GameModel>();
@@ -51,6 +97,10 @@ PlayerArrow* TutorialGameServices::GetPlayerArrow() {
 }
 
 BasePointView* TutorialGameServices::TutorialStation(PointType type) {
+    if (type == PointType::CookOut) {
+        BasePointView* cook = TutorialStation(PointType::Cook);
+        return cook != nullptr ? cook->Owner()->GetComponentInChildren<CookOutPointView>(true) : nullptr;
+    }
     const auto points = Models::Get<BasePointContainer>();
     const auto station = points ? points->GetTutorialModelTypeOf(type, 0) : nullptr;
     return station ? station->View() : nullptr;
@@ -58,11 +108,27 @@ BasePointView* TutorialGameServices::TutorialStation(PointType type) {
 
 Engine::Transform* TutorialGameServices::StackParent(PointType type) {
     BasePointView* view = TutorialStation(type);
-    return view != nullptr ? view->GetTransform() : nullptr;
+    if (view == nullptr) {
+        return nullptr;
+    }
+    Engine::Transform* parent = StackParentOf(*view);
+    return parent != nullptr ? parent : view->GetTransform();
 }
 
 Engine::Transform* TutorialGameServices::SpawnPoint(PointType type) {
-    return StackParent(type);
+    BasePointView* view = TutorialStation(type);
+    if (view == nullptr) {
+        return nullptr;
+    }
+    Engine::Transform* spawn = SpawnPointOf(*view);
+    return spawn != nullptr ? spawn : view->GetTransform();
+}
+
+void TutorialGameServices::SetStorageBlocked(PointType type, bool blocked) {
+    const auto* storageView = dynamic_cast<const IStorageView*>(TutorialStation(type));
+    if (IStorage* storage = storageView != nullptr ? storageView->Storage() : nullptr) {
+        storage->SetBlockStorage(blocked);
+    }
 }
 
 Engine::Transform* TutorialGameServices::ArrowContainer() {

@@ -14,13 +14,40 @@ constexpr float BOB_SECONDS = 0.5f;
 
 }  // namespace
 
-void HungerBubble::Start() {
+void HungerBubble::OnEnable() {
+    _bobDue = true;
+}
+
+void HungerBubble::Update() {
+    if (!_bobDue) {
+        return;
+    }
+    _bobDue = false;
     Engine::Transform* transform = GetTransform();
     Engine::Tweens::Kill(transform);
-    Engine::Tweens::LocalMoveY(transform, transform->LocalPosition().y + BOB_HEIGHT, BOB_SECONDS)
+    _restingY = transform->LocalPosition().y;
+    _bobbing = true;
+    Engine::Tweens::LocalMoveY(transform, _restingY + BOB_HEIGHT, BOB_SECONDS)
         .SetEase(Engine::Ease::Linear)
         .SetLoops(-1, Engine::LoopType::Yoyo)
         .SetTarget(transform);
+}
+
+void HungerBubble::OnDisable() {
+    _bobDue = false;
+    StopBob();
+}
+
+void HungerBubble::StopBob() {
+    if (!_bobbing) {
+        return;
+    }
+    _bobbing = false;
+    Engine::Transform* transform = GetTransform();
+    Engine::Tweens::Kill(transform);
+    glm::vec3 resting = transform->LocalPosition();
+    resting.y = _restingY;
+    transform->SetLocalPosition(resting);
 }
 
 void HungerBubble::OnDestroy() {

@@ -132,7 +132,9 @@ bool CollectComponent::StationServes(const Engine::Ref<Engine::SceneObject>& sta
 Engine::Task CollectComponent::CollectFrom(IStorage* externalStorage,
                                            Engine::Ref<Engine::SceneObject> station) {
     while (StationServes(station, externalStorage)) {
-        if (!_autoCollect || _internalStorage->IsFull() || externalStorage->IsEmpty()) {
+        // A blocked station hands nothing out, as a blocked one takes nothing in.
+        if (!_autoCollect || _internalStorage->IsFull() || externalStorage->IsEmpty() ||
+            externalStorage->BlockStorage()) {
             co_await Engine::WaitFrame();
             continue;
         }
