@@ -4,7 +4,6 @@
 // leaves no soldier (nor its character) behind and its view parked.
 #include <gtest/gtest.h>
 
-#include "engine/platform/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/model/Models.h"
 #include "framework/pooling/Pool.h"
@@ -88,16 +87,9 @@ protected:
         button->ToolkitButton()->Press();
     }
 
-    // A finger's tap on the button's middle, through the input and the UI's event system as the window
-    // delivers it (the overlay canvas's world space is screen pixels).
     void Tap(Plugins::GeneralTools::Scripts::UI::BaseButton* button) {
         ASSERT_NE(button, nullptr);
-        const auto corners = button->GetComponent<Engine::RectTransform>()->WorldCorners();
-        const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-        Engine::Input::Current().PressPointer(middle);
-        Frame();
-        Engine::Input::Current().ReleasePointer(middle);
-        Frame();
+        TapOn(*button->GetComponent<Engine::RectTransform>());
     }
 
     // Stands on the shop's pad and buys that many soldiers with granted stock, one click each.
