@@ -28,6 +28,8 @@
 #include "game/session/GameWindows.h"
 #include "game/session/MainGame.h"
 #include "game/session/TileWorld.h"
+#include "game/units/UnitContainer.h"
+#include "game/units/UnitGroups.h"
 #include "game/units/UnitModel.h"
 #include "game/units/player/UnitMiningComponent.h"
 
@@ -169,6 +171,18 @@ public:
     void ShowPoofFx(const glm::vec3& position) override {
         if (auto game = GeneralTools::Model::Models::Get<GameModel>()) {
             game->ShowFx<PoofFX>(position);
+        }
+    }
+    void SpawnStationRaider(const glm::vec3& position) override {
+        const auto enemies = UnitGroups::Enemies();
+        const auto raider = enemies ? enemies->SpawnEnemy() : nullptr;
+        if (!raider) {
+            Engine::Log::Warning("No enemy could be brought in to raid the stations");
+            return;
+        }
+        raider->SetPosition(position);
+        if (UnitView* view = raider->View()) {
+            view->SetPriorityTarget(TargetType::Buildings);
         }
     }
     void ShowHealFx(const glm::vec3& position) override {

@@ -95,14 +95,37 @@ void ArmyComponent::OnBattleEnter(Engine::Collider* collider) {
     if (window == nullptr || !Stands() || !IsPlayer(collider)) {
         return;
     }
-    const auto soldiers = ArmySoldiers::Current();
     // The shop's pad hides the window's object on leaving; the button only works inside an active one.
     window->Owner()->SetActive(true);
     window->ActivateTakeArmyButton();
     window->Open();
+    _playerOnPad = true;
     // Set once the window is open: opening makes its buttons usable again.
-    if (auto* button = window->TakeArmyButton()) {
-        button->SetInteractable(AnySoldierWaits() && soldiers && soldiers->GroupCanTakeSoldier());
+    RefreshTakeArmyButton(true);
+}
+
+bool ArmyComponent::CanTakeArmy() const {
+    const auto soldiers = ArmySoldiers::Current();
+    return Stands() && AnySoldierWaits() && soldiers && soldiers->GroupCanTakeSoldier();
+}
+
+void ArmyComponent::RefreshTakeArmyButton(bool force) {
+    ButtonsWindow* window = _buttonsWindow.Get();
+    auto* button = window != nullptr ? window->TakeArmyButton() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    const bool usable = CanTakeArmy();
+    if (force || usable != button->Interactable()) {
+        button->SetInteractable(usable);
+    }
+}
+
+void ArmyComponent::Update(float /*deltaTime*/) {
+    // Soldiers settle in their slots, die or join the ring while the player stands on the pad: the
+    // button follows them rather than keeping what it showed when the player stepped on.
+    if (_playerOnPad) {
+        RefreshTakeArmyButton(false);
     }
 }
 
@@ -111,6 +134,7 @@ void ArmyComponent::OnBattleExit(Engine::Collider* collider) {
     if (window == nullptr || !IsPlayer(collider)) {
         return;
     }
+    _playerOnPad = false;
     window->DeactivateTakeArmyButton();
     window->Close();
 }
@@ -168,6 +192,7 @@ void ArmyComponent::End() {
     _enterHandler = 0;
     _exitHandler = 0;
     _pad.Reset();
+    _playerOnPad = false;
     _alive.reset();
     BaseComponentOf::End();
 }

@@ -32,6 +32,9 @@ public:
     // ones join the player's group in slot order while it takes more.
     void StartBattle();
 
+    // While the player stands on the battle pad, keeps the take-army button usable exactly when a soldier
+    // waits in a slot and the player's group takes another.
+    void Update(float deltaTime) override;
     // Unhooks the button and the battle pad.
     void End() override;
 
@@ -39,6 +42,8 @@ private:
     ArmyPointView* View() const;
     bool Stands() const;
     bool AnySoldierWaits() const;
+    bool CanTakeArmy() const;
+    void RefreshTakeArmyButton(bool force);
     void CheckAwaitMob();
     void OnBattleEnter(Engine::Collider* collider);
     void OnBattleExit(Engine::Collider* collider);
@@ -46,6 +51,7 @@ private:
 
     Engine::Ref<ButtonsWindow> _buttonsWindow;
     Engine::Ref<InteractiveView> _pad;
+    bool _playerOnPad = false;
     GeneralTools::Event<>::Id _takeArmyHandler = 0;
     GeneralTools::Event<Engine::Collider*>::Id _enterHandler = 0;
     GeneralTools::Event<Engine::Collider*>::Id _exitHandler = 0;

@@ -572,4 +572,13 @@ void GameSession::UseFinishedAssets() {
     Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
 }
 
+void GameSession::TapOn(const Engine::RectTransform& element) {
+    const auto corners = element.WorldCorners();
+    const glm::vec2 middle = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    Engine::Input::Current().PressPointer(middle);
+    Frame();
+    Engine::Input::Current().ReleasePointer(middle);
+    Frame();
+}
+
 }  // namespace GameSessionSupport

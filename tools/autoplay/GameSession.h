@@ -23,6 +23,7 @@
 #include "engine/render/Materials.h"
 #include "engine/render/Sprites.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/events/AppEventsProvider.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/TimeAndValuesDrawer.h"
@@ -205,6 +206,11 @@ private:
     std::shared_ptr<Engine::PreferencesMemory> _store;
     std::string _mapOverride;
     float _seconds = 0.0f;
+
+public:
+    // A finger's tap on the middle of a screen-space UI element (the overlay canvas's world space is screen
+    // pixels): pressed for one frame and released over it, through the input and the UI's event system.
+    void TapOn(const Engine::RectTransform& element);
 };
 
 }  // namespace GameSessionSupport

@@ -70,6 +70,9 @@ public:
     virtual void SetFlag(GameFlag /*flag*/) {}
     // The puff of smoke where a character appears.
     virtual void ShowPoofFx(const glm::vec3& /*position*/) {}
+    // One enemy brought in at the position that goes for the stations first (a campfire's raider);
+    // nothing without a game.
+    virtual void SpawnStationRaider(const glm::vec3& /*position*/) {}
 
     // Raised when every station of a new level has its model; null while there is no game.
     virtual GeneralTools::Event<>* AllModelsCreated() = 0;

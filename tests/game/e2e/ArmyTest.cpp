@@ -4,6 +4,7 @@
 // leaves no soldier (nor its character) behind and its view parked.
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "framework/model/Models.h"
 #include "framework/pooling/Pool.h"
 #include "framework/ui/GameUI.h"
@@ -86,6 +87,11 @@ protected:
         button->ToolkitButton()->Press();
     }
 
+    void Tap(Plugins::GeneralTools::Scripts::UI::BaseButton* button) {
+        ASSERT_NE(button, nullptr);
+        TapOn(*button->GetComponent<Engine::RectTransform>());
+    }
+
     // Stands on the shop's pad and buys that many soldiers with granted stock, one click each.
     void Buy(int count) {
         ASSERT_TRUE(WalkTo(PurchasePadPosition(Shop()), 0.3f, WALK_LIMIT));
@@ -138,10 +144,13 @@ TEST_F(ArmyTest, ABoughtSoldierWalksToTheFirstFreeSlotAndTheTakeArmyButtonFillsT
     Buy(2);
     ASSERT_EQ(Soldiers().size(), 3u);
     EXPECT_EQ(SavedCount(), 3);
-    // Taken along while two are still walking: they count as in their slots.
+    // Taken along while two are still walking: they count as in their slots. The shop's pad overlaps the
+    // battle pad, so the player stepped on it while buying, before any soldier waited: the button follows
+    // the soldiers that settled since, and a finger's tap on it works.
     StepOntoBattlePad();
-    ASSERT_TRUE(Window().TakeArmyButton()->Owner()->ActiveSelf()) << "the battle pad shows the button";
-    Window().OnTakeArmyButtonClicked();
+    ASSERT_TRUE(Window().TakeArmyButton()->Owner()->ActiveInHierarchy()) << "the battle pad shows the button";
+    EXPECT_TRUE(Window().TakeArmyButton()->Interactable()) << "soldiers wait: the button is usable";
+    Tap(Window().TakeArmyButton());
     const int leadership =
         static_cast<int>(TheGame()->Player()->GetParam(GameParamType::Leadership)->Value());
     ASSERT_EQ(leadership, 2);
@@ -230,6 +239,31 @@ TEST_F(ArmyTest, OnlyTheStandingShopWhosePanelShowsSellsForTheButton) {
     Window().BuyMob.Invoke();
     EXPECT_FLOAT_EQ(Stock(GameParamType::Soft), 500.0f);
     EXPECT_EQ(Soldiers().size(), 1u);
+}
+
+TEST_F(ArmyTest, EverySlotOfTheBarracksHoldsTheSoldierSentToIt) {
+    BuildShop();
+    const auto& dots = BarracksView().ArmyDots();
+    ASSERT_EQ(dots.size(), static_cast<size_t>(ArmyPointView::DOT_COUNT_PER_LEVEL));
+    // One at a time, so that each walks past the ones already standing, the last of the row included.
+    for (size_t i = 0; i < dots.size(); ++i) {
+        Buy(1);
+        ASSERT_TRUE(AllInTheirSlots()) << "soldier " << i << " settles in its slot";
+    }
+    StepOntoBattlePad();
+    RunSeconds(5.0f);
+    ASSERT_EQ(Soldiers().size(), dots.size());
+    for (size_t i = 0; i < dots.size(); ++i) {
+        const auto held = dots[i]->Mob();
+        ASSERT_NE(held, nullptr) << "slot " << i << " holds its soldier";
+        EXPECT_EQ(held->State(), MobState::InArmy) << "slot " << i;
+        glm::vec3 offset = held->View()->GetTransform()->Position() - dots[i]->GetTransform()->Position();
+        offset.y = 0.0f;
+        EXPECT_LT(glm::length(offset), MobModel::ARRIVE_DISTANCE + 0.1f)
+            << "the soldier of slot " << i << " stands on it and stays there";
+    }
+    EXPECT_FALSE(Barracks().GetComponent<ArmyComponent>()->HasEmptyDot());
+    EXPECT_FALSE(Window().BuyMobButton()->Interactable()) << "a full barracks sells no more";
 }
 
 }  // namespace

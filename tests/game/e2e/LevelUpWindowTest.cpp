@@ -1,6 +1,6 @@
 // The level-up window in the running first region, played headless: reaching level 2 opens it, its
 // rewards are revealed one after another, and the claim pays them; a close during the reveal still pays
-// the whole record, once.
+// the whole record, once. Level 2 is also earned by paying tiles in, and a tap on the claim pays it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,6 +117,35 @@ TEST_F(LevelUpWindowTest, AClosedRevealPaysTheWholeRecordOnce) {
     RunSeconds(3.0f);
     EXPECT_FALSE(window.Revealing());
     EXPECT_TRUE(window.Entries().empty()) << "the reveal stopped at the close";
+    for (size_t i = 0; i < reward.Rewards.size(); ++i) {
+        EXPECT_FLOAT_EQ(Stock(reward.Rewards[i].ResourceType), before[i] + reward.Rewards[i].Value);
+    }
+}
+
+TEST_F(LevelUpWindowTest, PayingTilesInEarnsLevel2WhoseWindowATapClaims) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    const LevelUpReward& reward = RewardOf(2);
+    LevelUpWindow& window = Window();
+    TheGame()->AddResource(GameParamType::Wood, 200.0f);
+    for (const int tile : {2, 3, 4, 5, 6, 7}) {
+        if (PlayerExperience().Level >= 2) {
+            break;
+        }
+        ASSERT_TRUE(OpenTileOnPad(tile, 30.0f)) << "tile " << tile;
+    }
+    RunUntil([&] { return window.IsOpened(); }, 10.0f);
+    ASSERT_EQ(PlayerExperience().Level, 2) << "the paid tiles' experience raises the level";
+    ASSERT_TRUE(window.IsOpened()) << "the level rise opens the window";
+    RunUntil([&] { return !window.Revealing(); }, 10.0f);
+    RunSeconds(1.0f);
+    std::vector<float> before;
+    for (const auto& item : reward.Rewards) {
+        before.push_back(Stock(item.ResourceType));
+    }
+    TapOn(*window.ClaimButton()->GetComponent<Engine::RectTransform>());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(window.IsOpened()) << "a finger's tap on the claim closes the window";
     for (size_t i = 0; i < reward.Rewards.size(); ++i) {
         EXPECT_FLOAT_EQ(Stock(reward.Rewards[i].ResourceType), before[i] + reward.Rewards[i].Value);
     }

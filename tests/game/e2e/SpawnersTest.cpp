@@ -13,6 +13,7 @@
 #include "framework/model/Models.h"
 #include "game/core/combat/DamageData.h"
 #include "game/core/combat/HealthComponent.h"
+#include "game/core/enums/DayTime.h"
 #include "game/core/interfaces/GameServices.h"
 #include "game/presentation/views/NPCInteractableObject.h"
 #include "game/presentation/views/ResourceView.h"
@@ -34,6 +35,7 @@ namespace {
 
 using Game::Scripts::DamageData;
 using Game::Scripts::DayEnemyComponent;
+using Game::Scripts::DayTime;
 using Game::Scripts::GameFlag;
 using Game::Scripts::GameParamType;
 using Game::Scripts::GameServices;
@@ -216,6 +218,13 @@ TEST_F(SpawnersTest, NightSpawnersBringTheirEnemiesAtNightfallWhoLeaveAtDaybreak
     for (auto* spawner : spawners) {
         EXPECT_FALSE(spawner->Unit()) << "no return before the next nightfall";
     }
+    // The rest of this night and the whole next day pass without them; the next nightfall brings them.
+    RunSeconds(cycle.Duration() + 0.5f);
+    ASSERT_EQ(cycle.CurrentState(), DayTime::Day);
+    for (auto* spawner : spawners) {
+        EXPECT_FALSE(spawner->Unit()) << "none by day";
+    }
+    nightfall();
 }
 
 TEST_F(SpawnersTest, ThePlayersDeathTakesTheDayEnemyUntilItsCooldown) {

@@ -1,13 +1,17 @@
 // Station damage and repair in the running first region, played headless: the campfire shows how damaged
 // it is, breaks and goes dark at 0, and the player's wood on its pad repairs it, each credit healing what
-// it brought, also when it is hit again while wood is in the air.
+// it brought, also when it is hit again while wood is in the air. A campfire marked for the tutorial brings
+// a raider at its build, which goes for the stations.
 #include <gtest/gtest.h>
 
 #include "engine/render/ParticleSystem.h"
 #include "game/core/combat/DamageData.h"
 #include "game/core/combat/HealthComponent.h"
 #include "game/core/combat/TargetContainer.h"
+#include "game/presentation/views/UnitView.h"
 #include "game/presentation/views/points/CampfirePointView.h"
+#include "game/units/UnitContainer.h"
+#include "game/units/UnitGroups.h"
 #include "game/world/PointDestroyComponent.h"
 #include "game/world/PointRepairComponent.h"
 #include "tools/autoplay/GameSession.h"
@@ -138,6 +142,40 @@ TEST_F(StationRepairTest, AHitDuringTheRepairAsksOnlyForTheHealthStillMissing) {
     EXPECT_EQ(repair->RepairCost().FakeAmount, 0);
     EXPECT_FLOAT_EQ(woodBefore - Stock(GameParamType::Wood), static_cast<float>(damage))
         << "the wood taken is the health lost: wood in the air is asked for once";
+}
+
+TEST_F(StationRepairTest, ACampfireMarkedForTheTutorialBringsOneRaiderAtItsBuildAndNoneWhenRestored) {
+    using Game::Scripts::UnitGroups;
+    StartGameOn("raid");
+    ASSERT_TRUE(Loaded());
+    BasePointModel& campfire = Station(PointType::Campfire);
+    ASSERT_TRUE(campfire.View()->Tutorial()) << "the test map marks its campfire";
+    const size_t before = UnitGroups::Enemies()->GetAll().size();
+    TheGame()->AddResource(GameParamType::Wood, 40.0f);
+    // Stands on the pad until the campfire is built: the raider is looked at where it came in.
+    ASSERT_TRUE(WalkTo(PurchasePadPosition(campfire), 0.3f, WALK_LIMIT));
+    RunUntil([&] { return campfire.Builded(); }, PAY_LIMIT);
+    ASSERT_TRUE(campfire.Builded());
+    const auto& enemies = UnitGroups::Enemies()->GetAll();
+    ASSERT_EQ(enemies.size(), before + 1) << "one raider comes with the build";
+    const auto raider = enemies.back();
+    ASSERT_NE(raider->View(), nullptr);
+    EXPECT_EQ(raider->View()->PriorityTarget(), TargetType::Buildings);
+    const auto* view = dynamic_cast<const Game::Scripts::CampfirePointView*>(campfire.View());
+    EXPECT_LT(glm::distance(raider->View()->GetTransform()->Position(), view->SpawnEnemyPoint()->Position()),
+              1.5f)
+        << "it comes in at the campfire's spawn point";
+    const int full = campfire.Health()->FullHealth();
+    EXPECT_LT(RunUntil([&] { return campfire.Health()->CurrentHealth() < full; }, 30.0f), 30.0f)
+        << "the raider goes for the stations and hits the campfire";
+
+    // Restored built after a restart, the campfire brings nobody more.
+    const size_t standing = UnitGroups::Enemies()->GetAll().size();
+    SaveAndRestart();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Station(PointType::Campfire).Builded());
+    RunSeconds(1.0f);
+    EXPECT_EQ(UnitGroups::Enemies()->GetAll().size(), standing);
 }
 
 }  // namespace
