@@ -54,18 +54,28 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position == _localPosition) {
+        return;
+    }
     _localPosition = position;
-    MarkWorldDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    _localRotation = glm::normalize(rotation);
-    MarkWorldDirty();
+    const glm::quat normalized = glm::normalize(rotation);
+    if (normalized == _localRotation) {
+        return;
+    }
+    _localRotation = normalized;
+    LocalChanged();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == _localScale) {
+        return;
+    }
     _localScale = scale;
-    MarkWorldDirty();
+    LocalChanged();
 }
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
@@ -124,6 +134,8 @@ const glm::mat4& Transform::LocalToWorldMatrix() const {
         const Transform* parent = Parent();
         _world = parent ? parent->LocalToWorldMatrix() * local : local;
         _worldDirty = false;
+        // The parents' matrices were worked out just now, so they are read as well.
+        _unread = false;
     }
     return _world;
 }
@@ -180,7 +192,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             _localScale = worldScale;
         }
     }
-    MarkWorldDirty();
+    LocalChanged();
     self->RefreshActiveInHierarchy();
 }
 
@@ -253,11 +265,30 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 uint64_t Transform::WorldVersion() const {
+    MarkRead();
     return _version;
 }
 
+void Transform::MarkRead() const {
+    // The parents of a read transform are read: the walk ends at the first one already read.
+    for (const Transform* t = this; t != nullptr && t->_unread; t = t->Parent()) {
+        t->_unread = false;
+    }
+}
+
+void Transform::LocalChanged() {
+    static uint64_t stamps = 0;
+    _localStamp = ++stamps;
+    MarkWorldDirty();
+}
+
 void Transform::MarkWorldDirty() {
+    if (_unread) {
+        // Already dirty with a version no one has seen, and so are the children.
+        return;
+    }
     _worldDirty = true;
+    _unread = true;
     ++_version;
     if (SceneObject* owner = Owner()) {
         for (const auto& child : owner->Children()) {

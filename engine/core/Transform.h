@@ -61,19 +61,32 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform* ancestor) const;
 
-    // Increases whenever the world placement of this transform changes (through it or a parent).
+    // Increases whenever the world placement of this transform changes (through it or a parent): between
+    // two reads it has increased if the placement changed, by one or more.
     uint64_t WorldVersion() const;
+    // A stamp from one counter shared by every transform, raised whenever this transform's placement on its
+    // parent or its parent changes (not when only a parent moves): the largest stamp along a chain of
+    // transforms tells whether anything on that chain changed.
+    uint64_t LocalStamp() const { return _localStamp; }
 
 private:
     friend class SceneObject;
+    void LocalChanged();
     void MarkWorldDirty();
+    // Clears the unread mark of this transform and its parents: their versions have been seen.
+    void MarkRead() const;
 
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     mutable glm::mat4 _world{1.0f};
     mutable bool _worldDirty = true;
+    // Dirty, and the version raised by the last change not read yet (nor the matrix worked out). A further
+    // change needs no new mark then, and neither do the children: an unread transform's children are all
+    // unread too, so marking a hierarchy stops where the last mark has not been looked at.
+    mutable bool _unread = true;
     uint64_t _version = 0;
+    uint64_t _localStamp = 0;
 };
 
 // Rotation from Euler angles in degrees, applied Z, then X, then Y.

@@ -7,17 +7,22 @@
 
 namespace Engine {
 
-// A uniform grid of fixture boxes, rebuilt for each trigger pass: the boxes near a trigger are found by
+// A uniform grid of shape boxes, rebuilt for each trigger pass: the boxes near a trigger are found by
 // looking at the few cells its own box covers, much cheaper than walking the broad phase's tree once per
 // trigger when many characters crowd together.
 class ContactGrid {
 public:
-    // A fixture with what the trigger pass asks of it every time, kept together so that a query reads one
+    // A piece with what the trigger pass asks of it every time, kept together so that a query reads one
     // place.
     struct Entry {
-        b2Fixture* Fixture;
+        const b2Shape* Shape;
+        const b2Transform* Placement;  // the body's, which the shape is placed on
         b2AABB Box;
-        const void* Owner;  // the collider the fixture belongs to
+        void* Owner;       // the collider the piece belongs to
+        const void* Body;  // the body it moves with
+        uint64_t OwnerId;
+        uint32_t OwnerLayer;
+        bool OwnerIsTrigger;
         b2Vec2 DiscCenter;  // in world space, for discs
         float DiscRadius;   // negative for any other shape
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Ref.h"
@@ -77,6 +78,17 @@ PhysicsColliderRecord* RecordOf(b2Fixture* fixture) {
     return reinterpret_cast<PhysicsColliderRecord*>(fixture->GetUserData().pointer);
 }
 
+// The largest local stamp from a collider's transform up to its body's, the body's own not counted (it
+// moves the whole body). A chain that no longer reaches the body runs to the top: one on it was reparented,
+// which raised its stamp.
+uint64_t ChainStamp(const Transform& collider, const Transform& body) {
+    uint64_t stamp = 0;
+    for (const Transform* t = &collider; t != nullptr && t != &body; t = t->Parent()) {
+        stamp = std::max(stamp, t->LocalStamp());
+    }
+    return stamp;
+}
+
 bool InMask(uint32_t layer, uint32_t mask) {
     return layer < 32 && (mask & (1u << layer)) != 0;
 }
@@ -84,10 +96,7 @@ bool InMask(uint32_t layer, uint32_t mask) {
 }  // namespace
 
 bool PhysicsWorld::SolidFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    // Triggers are matched by the world itself; Box2D only resolves solid pairs.
-    if (a->IsSensor() || b->IsSensor()) {
-        return false;
-    }
+    // Only solids are fixtures: triggers are matched by the world itself.
     return _world.LayersCollide(RecordOf(a)->Layer, RecordOf(b)->Layer);
 }
 
@@ -230,12 +239,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
     rigidbody._pendingVelocity = glm::vec3(velocity.x, 0.0f, velocity.y);
     rigidbody._record = nullptr;
     // Its colliders fall back to a rigid body further up or to static bodies of their own.
-    std::vector<PhysicsColliderRecord*> riders;
-    for (const auto& collider : _colliders) {
-        if (collider->Body == record) {
-            riders.push_back(collider.get());
-        }
-    }
+    const std::vector<PhysicsColliderRecord*> riders = record->Riders;
     for (PhysicsColliderRecord* rider : riders) {
         Detach(*rider);
         if (rider->Owner->IsActiveAndEnabled()) {
@@ -343,19 +347,32 @@ void PhysicsWorld::RebuildCollider(Collider& collider) {
 }
 
 void PhysicsWorld::DropContacts(PhysicsColliderRecord& record) {
+    for (const PhysicsColliderRecord::Contact& contact : record.Touching) {
+        --contact.Record->ListedBy;
+    }
     record.Touching.clear();
+    if (record.ListedBy == 0) {
+        return;
+    }
+    int listed = std::exchange(record.ListedBy, 0);
     for (const auto& other : _colliders) {
+        if (listed == 0) {
+            break;
+        }
         auto& touching = other->Touching;
-        const auto it = std::lower_bound(touching.begin(), touching.end(), record.Id);
-        if (it != touching.end() && *it == record.Id) {
+        const auto it = std::lower_bound(
+            touching.begin(), touching.end(), record.Id,
+            [](const PhysicsColliderRecord::Contact& contact, uint64_t id) { return contact.Id < id; });
+        if (it != touching.end() && it->Id == record.Id) {
             touching.erase(it);
+            --listed;
         }
     }
 }
 
 void PhysicsWorld::Attach(PhysicsColliderRecord& record, PhysicsBodyRecord* body) {
     record.Body = body;
-    ++body->ColliderCount;
+    body->Riders.push_back(&record);
     BuildFixtures(record);
 }
 
@@ -366,7 +383,8 @@ void PhysicsWorld::Detach(PhysicsColliderRecord& record) {
     }
     DestroyFixtures(record);
     record.Body = nullptr;
-    if (--body->ColliderCount == 0 && body->Rigid == nullptr) {
+    body->Riders.erase(std::find(body->Riders.begin(), body->Riders.end(), &record));
+    if (body->Riders.empty() && body->Rigid == nullptr) {
         _staticBodies.erase(body->Object);
         DeleteBody(body);
     } else {
@@ -405,24 +423,31 @@ std::vector<PhysicsColliderRecord::Piece> PhysicsWorld::ComputePieces(
 void PhysicsWorld::BuildFixtures(PhysicsColliderRecord& record) {
     record.Pieces = ComputePieces(record);
     record.ObjectVersion = record.Owner->GetTransform()->WorldVersion();
-    record.BodyVersion = record.Body->Object->GetTransform()->WorldVersion();
+    record.ChainStamp = ChainStamp(*record.Owner->GetTransform(), *record.Body->Object->GetTransform());
     record.Scale = record.Owner->GetTransform()->LossyScale();
     record.Layer = record.Owner->Layer();
     for (const auto& piece : record.Pieces) {
         b2CircleShape circle;
         b2PolygonShape box;
-        b2FixtureDef def;
+        b2Shape* shape = nullptr;
         if (piece.Shape == ColliderShapePart::Kind::Disc) {
             circle.m_p = b2Vec2(piece.Center.x, piece.Center.y);
             circle.m_radius = std::max(piece.Half.x, b2_linearSlop);
-            def.shape = &circle;
+            shape = &circle;
         } else {
             box.SetAsBox(std::max(piece.Half.x, b2_linearSlop), std::max(piece.Half.y, b2_linearSlop),
                          b2Vec2(piece.Center.x, piece.Center.y), piece.Angle);
-            def.shape = &box;
+            shape = &box;
         }
-        def.isSensor = record.Trigger;
-        def.density = record.Trigger ? 0.0f : 1.0f;
+        if (record.Trigger) {
+            record.Shapes.push_back(piece.Shape == ColliderShapePart::Kind::Disc
+                                        ? std::unique_ptr<b2Shape>(std::make_unique<b2CircleShape>(circle))
+                                        : std::unique_ptr<b2Shape>(std::make_unique<b2PolygonShape>(box)));
+            continue;
+        }
+        b2FixtureDef def;
+        def.shape = shape;
+        def.density = 1.0f;
         def.friction = 0.0f;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&record);
         record.Fixtures.push_back(record.Body->Body->CreateFixture(&def));
@@ -435,6 +460,7 @@ void PhysicsWorld::DestroyFixtures(PhysicsColliderRecord& record) {
         record.Body->Body->DestroyFixture(fixture);
     }
     record.Fixtures.clear();
+    record.Shapes.clear();
 }
 
 // ---- Stepping ----
@@ -462,16 +488,15 @@ void PhysicsWorld::SyncFromTransforms() {
         if (version == record->ObjectVersion) {
             continue;
         }
-        // A collider below its body that moved only because the body's object moved (both versions rose
-        // alike) keeps its placement on the body; so does one on the body's object whose scale stayed.
+        // A collider below its body that moved only because the body's object moved (nothing between the two
+        // changed) keeps its placement on the body; so does one on the body's object whose scale stayed.
         const Transform* bodyTransform = record->Body->Object->GetTransform();
-        const uint64_t bodyVersion = bodyTransform->WorldVersion();
         const bool sameObject = own == bodyTransform;
-        const bool carried =
-            !sameObject && version - record->ObjectVersion == bodyVersion - record->BodyVersion;
+        const uint64_t chainStamp = ChainStamp(*own, *bodyTransform);
+        const bool carried = !sameObject && chainStamp == record->ChainStamp;
         const bool sameScale = sameObject && own->LossyScale() == record->Scale;
         record->ObjectVersion = version;
-        record->BodyVersion = bodyVersion;
+        record->ChainStamp = chainStamp;
         // A collider on its own rigid body's object always stays with it; any other may have been put under
         // another rigid body, or out from under one.
         const bool onOwnBody = sameObject && record->Body->Rigid != nullptr;
@@ -533,17 +558,28 @@ void PhysicsWorld::Step(float seconds) {
 
 namespace {
 
-// A fixture as the trigger pass sees it this step.
-ContactGrid::Entry ContactEntry(b2Fixture* fixture) {
-    ContactGrid::Entry entry{fixture, {}, RecordOf(fixture), {0.0f, 0.0f}, -1.0f};
-    const b2Shape* shape = fixture->GetShape();
-    const b2Transform& placement = fixture->GetBody()->GetTransform();
-    shape->ComputeAABB(&entry.Box, placement, 0);
-    if (shape->GetType() == b2Shape::e_circle) {
-        entry.DiscCenter = b2Mul(placement, static_cast<const b2CircleShape*>(shape)->m_p);
-        entry.DiscRadius = shape->m_radius;
+// A piece as the trigger pass sees it this step.
+ContactGrid::Entry ContactEntry(const b2Shape& shape, const b2Transform& placement,
+                                PhysicsColliderRecord& owner) {
+    ContactGrid::Entry entry{&shape,      &placement,    {},           &owner, owner.Body, owner.Id,
+                             owner.Layer, owner.Trigger, {0.0f, 0.0f}, -1.0f};
+    shape.ComputeAABB(&entry.Box, placement, 0);
+    if (shape.GetType() == b2Shape::e_circle) {
+        entry.DiscCenter = b2Mul(placement, static_cast<const b2CircleShape&>(shape).m_p);
+        entry.DiscRadius = shape.m_radius;
     }
     return entry;
+}
+
+// Calls visit(entry) for each piece of the collider.
+template <class F>
+void ForEachPiece(PhysicsColliderRecord& record, F&& visit) {
+    for (b2Fixture* fixture : record.Fixtures) {
+        visit(ContactEntry(*fixture->GetShape(), fixture->GetBody()->GetTransform(), record));
+    }
+    for (const auto& shape : record.Shapes) {
+        visit(ContactEntry(*shape, record.Body->Body->GetTransform(), record));
+    }
 }
 
 float SegmentDistanceSquared(const b2Vec2& point, const b2Vec2& a, const b2Vec2& b) {
@@ -556,8 +592,8 @@ float SegmentDistanceSquared(const b2Vec2& point, const b2Vec2& a, const b2Vec2&
 // A disc against a convex polygon (the pads, the rocks), as Box2D's overlap test decides it (both shapes'
 // radii count, and a gap under ten epsilons is a touch) but without its general distance search.
 bool DiscTouchesPolygon(const ContactGrid::Entry& disc, const ContactGrid::Entry& polygon) {
-    const auto* shape = static_cast<const b2PolygonShape*>(polygon.Fixture->GetShape());
-    const b2Vec2 center = b2MulT(polygon.Fixture->GetBody()->GetTransform(), disc.DiscCenter);
+    const auto* shape = static_cast<const b2PolygonShape*>(polygon.Shape);
+    const b2Vec2 center = b2MulT(*polygon.Placement, disc.DiscCenter);
     const float reach = disc.DiscRadius + shape->m_radius + 10.0f * b2_epsilon;
     bool inside = true;
     float nearest = b2_maxFloat;
@@ -577,12 +613,12 @@ bool DiscTouchesPolygon(const ContactGrid::Entry& disc, const ContactGrid::Entry
 }
 
 bool IsPolygon(const ContactGrid::Entry& entry) {
-    return entry.Fixture->GetShape()->GetType() == b2Shape::e_polygon;
+    return entry.Shape->GetType() == b2Shape::e_polygon;
 }
 
-// Whether two fixtures overlap; two discs (spheres, upright capsules) by their centres, a disc and a polygon
+// Whether two pieces overlap; two discs (spheres, upright capsules) by their centres, a disc and a polygon
 // by the polygon's edges, the rest by Box2D.
-bool FixturesOverlap(const ContactGrid::Entry& a, const ContactGrid::Entry& b) {
+bool PiecesOverlap(const ContactGrid::Entry& a, const ContactGrid::Entry& b) {
     const bool discA = a.DiscRadius >= 0.0f;
     const bool discB = b.DiscRadius >= 0.0f;
     if (discA && discB) {
@@ -595,8 +631,7 @@ bool FixturesOverlap(const ContactGrid::Entry& a, const ContactGrid::Entry& b) {
     if (discB && IsPolygon(a)) {
         return DiscTouchesPolygon(b, a);
     }
-    return b2TestOverlap(a.Fixture->GetShape(), 0, b.Fixture->GetShape(), 0,
-                         a.Fixture->GetBody()->GetTransform(), b.Fixture->GetBody()->GetTransform());
+    return b2TestOverlap(a.Shape, 0, b.Shape, 0, *a.Placement, *b.Placement);
 }
 
 }  // namespace
@@ -606,68 +641,85 @@ size_t PhysicsWorld::GridOf(uint32_t layer) {
 }
 
 void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits) {
-    // Every fixture by its exact box (the broad phase's boxes are fattened for moving bodies).
+    // Every piece by its exact box (the broad phase's boxes are fattened for moving bodies).
     for (ContactGrid& grid : _grids) {
         grid.Clear();
     }
     for (const auto& record : _colliders) {
         ContactGrid& grid = _grids[GridOf(record->Layer)];
-        for (b2Fixture* fixture : record->Fixtures) {
-            grid.Add(ContactEntry(fixture));
-        }
+        ForEachPiece(*record, [&grid](const ContactGrid::Entry& entry) { grid.Add(entry); });
     }
     for (ContactGrid& grid : _grids) {
         grid.Build();
     }
     for (const auto& record : _colliders) {
-        if (!record->Trigger) {
-            continue;
+        if (record->Trigger) {
+            FindTouching(*record);
+            UpdateTouching(*record, enters, exits);
         }
-        _scratch.clear();
-        PhysicsColliderRecord* self = record.get();
-        for (b2Fixture* fixture : record->Fixtures) {
-            const ContactGrid::Entry own = ContactEntry(fixture);
-            for (size_t layer = 0; layer < GRID_COUNT; ++layer) {
-                if (_grids[layer].Empty() || !LayersCollide(self->Layer, static_cast<uint32_t>(layer))) {
-                    continue;
-                }
-                // Every collider in a grid below the last is on that layer, and it collides.
-                const bool layerKnown = layer + 1 < GRID_COUNT;
-                _grids[layer].Query(own.Box, [&](const ContactGrid::Entry& candidate) {
-                    const auto* other = static_cast<const PhysicsColliderRecord*>(candidate.Owner);
-                    if (other == self || other->Body == self->Body ||
-                        (!layerKnown && !LayersCollide(self->Layer, other->Layer))) {
-                        return;
-                    }
-                    // Of two triggers, the one with the smaller id keeps the pair.
-                    if (other->Trigger && other->Id < self->Id) {
-                        return;
-                    }
-                    if (FixturesOverlap(own, candidate)) {
-                        _scratch.push_back(other->Id);
-                    }
-                });
-            }
-        }
-        std::sort(_scratch.begin(), _scratch.end());
-        _scratch.erase(std::unique(_scratch.begin(), _scratch.end()), _scratch.end());
-        const uint64_t id = record->Id;
-        auto pair = [id](uint64_t other) { return Pair{std::min(id, other), std::max(id, other)}; };
-        const auto& before = record->Touching;
-        size_t i = 0;
-        size_t j = 0;
-        while (i < before.size() || j < _scratch.size()) {
-            if (j == _scratch.size() || (i < before.size() && before[i] < _scratch[j])) {
-                exits.push_back(pair(before[i++]));
-            } else if (i == before.size() || _scratch[j] < before[i]) {
-                enters.push_back(pair(_scratch[j++]));
-            } else {
-                ++i;
-                ++j;
-            }
-        }
-        record->Touching.swap(_scratch);
     }
+}
+
+void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger) {
+    const uint64_t pass = ++_pass;
+    _found.clear();
+    ForEachPiece(trigger, [&](const ContactGrid::Entry& own) {
+        for (size_t layer = 0; layer < GRID_COUNT; ++layer) {
+            if (_grids[layer].Empty() || !LayersCollide(trigger.Layer, static_cast<uint32_t>(layer))) {
+                continue;
+            }
+            // Every collider in a grid below the last is on that layer, and it collides.
+            const bool layerKnown = layer + 1 < GRID_COUNT;
+            _grids[layer].Query(own.Box, [&](const ContactGrid::Entry& candidate) {
+                // Pieces on one body never meet (the trigger's own among them). Of two triggers, the one
+                // with the smaller id keeps the pair.
+                if (candidate.Body == trigger.Body ||
+                    (candidate.OwnerIsTrigger && candidate.OwnerId < trigger.Id) ||
+                    (!layerKnown && !LayersCollide(trigger.Layer, candidate.OwnerLayer)) ||
+                    !PiecesOverlap(own, candidate)) {
+                    return;
+                }
+                auto* other = static_cast<PhysicsColliderRecord*>(candidate.Owner);
+                if (other->FoundInPass != pass) {
+                    other->FoundInPass = pass;
+                    _found.push_back(other);
+                }
+            });
+        }
+    });
+}
+
+void PhysicsWorld::UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pair>& enters,
+                                  std::vector<Pair>& exits) {
+    const uint64_t pass = _pass;
+    const uint64_t id = trigger.Id;
+    auto pair = [id](uint64_t other) { return Pair{std::min(id, other), std::max(id, other)}; };
+    // The contacts still touching keep their order; the ones that ended leave.
+    _nextTouching.clear();
+    for (const PhysicsColliderRecord::Contact& contact : trigger.Touching) {
+        if (contact.Record->FoundInPass == pass) {
+            contact.Record->KeptInPass = pass;
+            _nextTouching.push_back(contact);
+        } else {
+            exits.push_back(pair(contact.Id));
+            --contact.Record->ListedBy;
+        }
+    }
+    // The new ones (few in a step) are sorted and merged in.
+    const auto kept = static_cast<std::ptrdiff_t>(_nextTouching.size());
+    for (PhysicsColliderRecord* other : _found) {
+        if (other->KeptInPass != pass) {
+            enters.push_back(pair(other->Id));
+            _nextTouching.push_back({other->Id, other});
+            ++other->ListedBy;
+        }
+    }
+    const auto byId = [](const PhysicsColliderRecord::Contact& a, const PhysicsColliderRecord::Contact& b) {
+        return a.Id < b.Id;
+    };
+    std::sort(_nextTouching.begin() + kept, _nextTouching.end(), byId);
+    std::inplace_merge(_nextTouching.begin(), _nextTouching.begin() + kept, _nextTouching.end(), byId);
+    trigger.Touching.swap(_nextTouching);
 }
 
 PhysicsColliderRecord* PhysicsWorld::Find(uint64_t id) const {
@@ -684,7 +736,10 @@ bool PhysicsWorld::PairAlive(const Pair& pair) const {
     // The trigger that keeps the pair: A when it is a trigger (it has the smaller id), else B.
     const PhysicsColliderRecord* keeper = a->Trigger ? a : b;
     const uint64_t other = keeper == a ? pair.B : pair.A;
-    return std::binary_search(keeper->Touching.begin(), keeper->Touching.end(), other);
+    const auto it = std::lower_bound(
+        keeper->Touching.begin(), keeper->Touching.end(), other,
+        [](const PhysicsColliderRecord::Contact& contact, uint64_t id) { return contact.Id < id; });
+    return it != keeper->Touching.end() && it->Id == other;
 }
 
 void PhysicsWorld::Deliver(const Pair& pair, bool enter) {
@@ -753,14 +808,13 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
 
     struct Callback : b2RayCastCallback {
         uint32_t Mask = 0;
-        bool Triggers = true;
         PhysicsColliderRecord* Best = nullptr;
         float Fraction = 1.0f;
         b2Vec2 Normal{0.0f, 0.0f};
         float ReportFixture(b2Fixture* fixture, const b2Vec2&, const b2Vec2& normal,
                             float fraction) override {
             PhysicsColliderRecord* record = RecordOf(fixture);
-            if (!InMask(record->Layer, Mask) || (record->Trigger && !Triggers)) {
+            if (!InMask(record->Layer, Mask)) {
                 return -1.0f;
             }
             if (Best == nullptr || fraction < Fraction) {
@@ -772,8 +826,14 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
         }
     } callback;
     callback.Mask = layerMask;
-    callback.Triggers = hitTriggers;
     _world->RayCast(&callback, from, to);
+    if (hitTriggers) {
+        b2RayCastInput ray;
+        ray.p1 = from;
+        ray.p2 = to;
+        ray.maxFraction = 1.0f;
+        RaycastTriggers(ray, layerMask, callback.Best, callback.Fraction, callback.Normal);
+    }
     if (callback.Best == nullptr) {
         return std::nullopt;
     }
@@ -798,11 +858,10 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
         const b2CircleShape* Disc = nullptr;
         const b2Transform* Identity = nullptr;
         uint32_t Mask = 0;
-        bool Triggers = true;
         std::vector<PhysicsColliderRecord*> Found;
         bool ReportFixture(b2Fixture* fixture) override {
             PhysicsColliderRecord* record = RecordOf(fixture);
-            if (!InMask(record->Layer, Mask) || (record->Trigger && !Triggers)) {
+            if (!InMask(record->Layer, Mask)) {
                 return true;
             }
             if (b2TestOverlap(Disc, 0, fixture->GetShape(), 0, *Identity,
@@ -815,11 +874,13 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     query.Disc = &disc;
     query.Identity = &identity;
     query.Mask = layerMask;
-    query.Triggers = hitTriggers;
     b2AABB box;
     box.lowerBound = disc.m_p - b2Vec2(disc.m_radius, disc.m_radius);
     box.upperBound = disc.m_p + b2Vec2(disc.m_radius, disc.m_radius);
     _world->QueryAABB(&query, box);
+    if (hitTriggers) {
+        OverlapTriggers(disc, layerMask, query.Found);
+    }
 
     std::sort(
         query.Found.begin(), query.Found.end(),
@@ -831,6 +892,45 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
         result.push_back(record->Owner);
     }
     return result;
+}
+
+void PhysicsWorld::RaycastTriggers(const b2RayCastInput& ray, uint32_t layerMask,
+                                   PhysicsColliderRecord*& best, float& fraction, b2Vec2& normal) const {
+    for (const auto& record : _colliders) {
+        if (!record->Trigger || !InMask(record->Layer, layerMask)) {
+            continue;
+        }
+        const b2Transform& placement = record->Body->Body->GetTransform();
+        for (const auto& shape : record->Shapes) {
+            b2RayCastOutput hit;
+            if (shape->RayCast(&hit, ray, placement, 0) && (best == nullptr || hit.fraction < fraction)) {
+                best = record.get();
+                fraction = hit.fraction;
+                normal = hit.normal;
+            }
+        }
+    }
+}
+
+void PhysicsWorld::OverlapTriggers(const b2CircleShape& disc, uint32_t layerMask,
+                                   std::vector<PhysicsColliderRecord*>& found) const {
+    b2Transform identity;
+    identity.SetIdentity();
+    b2AABB box;
+    disc.ComputeAABB(&box, identity, 0);
+    for (const auto& record : _colliders) {
+        if (!record->Trigger || !InMask(record->Layer, layerMask)) {
+            continue;
+        }
+        const b2Transform& placement = record->Body->Body->GetTransform();
+        for (const auto& shape : record->Shapes) {
+            b2AABB bounds;
+            shape->ComputeAABB(&bounds, placement, 0);
+            if (b2TestOverlap(box, bounds) && b2TestOverlap(&disc, 0, shape.get(), 0, identity, placement)) {
+                found.push_back(record.get());
+            }
+        }
+    }
 }
 
 }  // namespace Engine

@@ -23,16 +23,19 @@ class Transform;
 
 // A Box2D body that colliders hang on: either a rigid body's, or the static body of an object whose
 // colliders have no rigid body.
+struct PhysicsColliderRecord;
+
 struct PhysicsBodyRecord {
     b2Body* Body = nullptr;
     SceneObject* Object = nullptr;  // the object whose transform the body follows
     Rigidbody* Rigid = nullptr;     // null for a static body
     uint64_t SyncedVersion = 0;
-    int ColliderCount = 0;
+    // The colliders on the body.
+    std::vector<PhysicsColliderRecord*> Riders;
     size_t Index = 0;  // in PhysicsWorld::_bodies
 };
 
-// A collider as the world knows it: its fixtures and the placement they were built for.
+// A collider as the world knows it: its fixtures or shapes and the placement they were built for.
 struct PhysicsColliderRecord {
     struct Piece {
         ColliderShapePart::Kind Shape;
@@ -45,16 +48,33 @@ struct PhysicsColliderRecord {
     uint64_t Order = 0;  // when it joined the world
     size_t Index = 0;    // in PhysicsWorld::_colliders
     PhysicsBodyRecord* Body = nullptr;
+    // A solid's pieces are Box2D fixtures; a trigger's are shapes of its own placed on the body, matched by
+    // the world alone: Box2D never sees them.
     std::vector<b2Fixture*> Fixtures;
+    std::vector<std::unique_ptr<b2Shape>> Shapes;
     std::vector<Piece> Pieces;
     uint64_t ObjectVersion = 0;  // of the collider's transform, when the pieces were last checked
-    uint64_t BodyVersion = 0;    // of the body's transform, at the same time
-    glm::vec3 Scale{1.0f};       // the collider's scale the pieces were built for
+    // The largest local stamp between the collider's transform and the body's, at the same time: unchanged,
+    // the collider still sits where it did on the body.
+    uint64_t ChainStamp = 0;
+    glm::vec3 Scale{1.0f};  // the collider's scale the pieces were built for
     uint32_t Layer = 0;
     bool Trigger = false;
     // For a trigger: the colliders it touched at the last step, sorted by id, for the pairs it keeps (with
-    // solids, and with triggers of a larger id).
-    std::vector<uint64_t> Touching;
+    // solids, and with triggers of a larger id). A record stays valid while it is listed: a collider leaving
+    // the world is taken out of every list.
+    struct Contact {
+        uint64_t Id;
+        PhysicsColliderRecord* Record;
+    };
+    std::vector<Contact> Touching;
+    // The trigger pass that last found this collider, and the one that found it touching already, so that a
+    // pass tells new contacts from kept ones without sorting what it found.
+    uint64_t FoundInPass = 0;
+    uint64_t KeptInPass = 0;
+    // In how many triggers' Touching lists this collider is, so that one leaving the world looks through
+    // the lists only when it is in some.
+    int ListedBy = 0;
 };
 
 // The one physics world behind Collider, Rigidbody and Physics: Box2D on the ground plane (world X,Z are
@@ -107,6 +127,7 @@ private:
     void Attach(PhysicsColliderRecord& record, PhysicsBodyRecord* body);
     void Detach(PhysicsColliderRecord& record);
     std::vector<PhysicsColliderRecord::Piece> ComputePieces(const PhysicsColliderRecord& record) const;
+    // Builds the collider's pieces on its body: fixtures for a solid, shapes for a trigger.
     void BuildFixtures(PhysicsColliderRecord& record);
     void DestroyFixtures(PhysicsColliderRecord& record);
     void UpdateMass(PhysicsBodyRecord& body);
@@ -115,12 +136,21 @@ private:
     void WriteBack();
     // Finds the trigger contacts of this step; the pairs that began and ended are added to the lists.
     void FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits);
+    // The colliders one trigger touches now, each once, into _found.
+    void FindTouching(PhysicsColliderRecord& trigger);
+    // Compares _found with what the trigger touched at the last step and keeps the new list.
+    void UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pair>& enters, std::vector<Pair>& exits);
     static size_t GridOf(uint32_t layer);
     void DropContacts(PhysicsColliderRecord& record);
     bool PairAlive(const Pair& pair) const;
     void Deliver(const Pair& pair, bool enter);
     void DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderRecord& other, bool enter);
     PhysicsColliderRecord* Find(uint64_t id) const;
+    // The triggers on the ray before the given fraction of it; best is left alone when none is nearer.
+    void RaycastTriggers(const b2RayCastInput& ray, uint32_t layerMask, PhysicsColliderRecord*& best,
+                         float& fraction, b2Vec2& normal) const;
+    void OverlapTriggers(const b2CircleShape& disc, uint32_t layerMask,
+                         std::vector<PhysicsColliderRecord*>& found) const;
     void RefilterAll();
 
     SolidFilter _filter;
@@ -129,7 +159,9 @@ private:
     std::unordered_map<uint64_t, PhysicsColliderRecord*> _byId;
     std::vector<std::unique_ptr<PhysicsBodyRecord>> _bodies;
     std::unordered_map<SceneObject*, PhysicsBodyRecord*> _staticBodies;
-    std::vector<uint64_t> _scratch;
+    std::vector<PhysicsColliderRecord*> _found;
+    std::vector<PhysicsColliderRecord::Contact> _nextTouching;
+    uint64_t _pass = 0;
     // The fixtures of each layer in a grid of their own (the last for layers past 31), so that a trigger
     // looks only at the layers it meets: crowds of large detection spheres that ignore one another never
     // see one another.

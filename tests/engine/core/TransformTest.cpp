@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/epsilon.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/core/EngineLoop.h"
 #include "engine/core/SceneObject.h"
@@ -88,5 +91,88 @@ TEST_F(TransformTest, ParentCannotMoveUnderItsChild) {
     root->GetTransform()->SetParent(child->GetTransform());
     EXPECT_EQ(root->GetTransform()->Parent(), nullptr);
 }
+
+// A grandparent, a parent and a child, changed in turn: after each step the child's world version has risen
+// exactly when its world placement changed since the last read, and its matrix is the product of the three
+// local placements, whatever was or was not read in between.
+struct VersionCase {
+    std::string Name;
+    // Each step changes the hierarchy and says whether the child's world placement changed.
+    std::vector<std::function<bool(Engine::Transform&, Engine::Transform&, Engine::Transform&)>> Steps;
+    bool ReadBetweenSteps = true;
+};
+
+std::ostream& operator<<(std::ostream& out, const VersionCase& c) {
+    return out << c.Name;
+}
+
+class WorldVersionTest : public TransformTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(WorldVersionTest, RisesWhenThePlacementChangedAndTheMatrixFollows) {
+    SceneObject* top = SceneObject::Create("Top");
+    SceneObject* middle = SceneObject::Create("Middle", top->GetTransform());
+    SceneObject* child = SceneObject::Create("Child", middle->GetTransform());
+    Engine::Transform& t = *top->GetTransform();
+    Engine::Transform& m = *middle->GetTransform();
+    Engine::Transform& c = *child->GetTransform();
+    uint64_t seen = c.WorldVersion();
+    bool changedSinceRead = false;
+    for (const auto& step : GetParam().Steps) {
+        changedSinceRead = step(t, m, c) || changedSinceRead;
+        if (!GetParam().ReadBetweenSteps) {
+            continue;
+        }
+        const uint64_t now = c.WorldVersion();
+        EXPECT_EQ(now != seen, changedSinceRead);
+        seen = now;
+        changedSinceRead = false;
+    }
+    const uint64_t last = c.WorldVersion();
+    if (!GetParam().ReadBetweenSteps) {
+        EXPECT_EQ(last != seen, changedSinceRead);
+    }
+    const glm::vec3 expected =
+        t.TransformPoint(m.LocalPosition() + m.LocalRotation() * (m.LocalScale() * c.LocalPosition()));
+    ExpectNear(c.Position(), expected);
+}
+
+bool MoveTop(Engine::Transform& t, Engine::Transform&, Engine::Transform&) {
+    t.SetPosition(t.Position() + glm::vec3(1, 0, 0));
+    return true;
+}
+bool TurnMiddle(Engine::Transform&, Engine::Transform& m, Engine::Transform&) {
+    m.SetLocalEulerAngles(m.LocalEulerAngles() + glm::vec3(0, 30, 0));
+    return true;
+}
+bool MoveChild(Engine::Transform&, Engine::Transform&, Engine::Transform& c) {
+    c.SetLocalPosition(c.LocalPosition() + glm::vec3(0, 0, 2));
+    return true;
+}
+bool ReadTopAndMiddle(Engine::Transform& t, Engine::Transform& m, Engine::Transform&) {
+    (void)t.WorldVersion();
+    (void)m.Position();
+    return false;
+}
+bool SetTheSamePosition(Engine::Transform& t, Engine::Transform&, Engine::Transform&) {
+    t.SetLocalPosition(t.LocalPosition());
+    return false;
+}
+bool ScaleMiddle(Engine::Transform&, Engine::Transform& m, Engine::Transform&) {
+    m.SetLocalScale(m.LocalScale() * 2.0f);
+    return true;
+}
+
+const VersionCase VERSION_CASES[] = {
+    {"ParentMovesReadEachTime", {MoveTop, MoveTop, TurnMiddle, MoveTop}},
+    {"ParentsReadButNotTheChild", {MoveTop, ReadTopAndMiddle, MoveTop, ReadTopAndMiddle, TurnMiddle}},
+    {"ChildThenParents", {MoveChild, MoveTop, ScaleMiddle, MoveChild}},
+    {"NothingChanges", {SetTheSamePosition, ReadTopAndMiddle}},
+    {"ManyChangesUnread",
+     {MoveTop, ReadTopAndMiddle, MoveChild, MoveTop, TurnMiddle, ReadTopAndMiddle, MoveTop},
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Hierarchy, WorldVersionTest, ::testing::ValuesIn(VERSION_CASES),
+                         [](const auto& info) { return info.param.Name; });
 
 }  // namespace

@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"TooShort", {0, 0, 0}, {1, 0, 0}, 4.0f, 1u << 13, true, "", 0},
         RayCase{"WrongWay", {0, 0, 0}, {-1, 0, 0}, FAR, ALL, true, "", 0},
         RayCase{"StartingInsideSkipsThatCollider", {5, 0, 0}, {1, 0, 0}, FAR, ALL, true, "wall", 2.5f},
+        RayCase{"StartingInsideATriggerSkipsIt", {2, 0, 0}, {1, 0, 0}, FAR, ALL, true, "enemy", 2.5f},
         // A ray pitched down 45 degrees: its length counts in 3D.
         RayCase{"PitchedRayMeasuresIn3D",
                 {0, 5, 0},
@@ -101,6 +102,21 @@ TEST_F(QueryTest, OverlapSphereFiltersByMaskAndTriggersInJoinOrder) {
               (std::vector<std::string>{"enemy", "wall"}));
     EXPECT_EQ(Names(Physics::OverlapSphere({5, 0, 0}, 3.2f, 1u)), (std::vector<std::string>{"wall"}));
     EXPECT_TRUE(Physics::OverlapSphere({5, 0, 0}, 3.2f, 1u << 20).empty());
+}
+
+TEST_F(QueryTest, TriggerMovedByCodeIsFoundWhereItIsNow) {
+    SceneObject* zone = SceneObject::Create("zone");
+    zone->GetTransform()->SetPosition({0, 0, 20});
+    auto* sphere = zone->AddComponent<Engine::SphereCollider>();
+    sphere->SetTrigger(true);
+    Physics::Simulate(0.02f);
+    zone->GetTransform()->SetPosition({0, 0, 30});
+    EXPECT_EQ(Names(Physics::OverlapSphere({0, 0, 30}, 0.1f)), (std::vector<std::string>{"zone"}));
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 20}, 0.1f).empty());
+    const auto hit = Physics::Raycast({0, 0, 25}, {0, 0, 1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->HitCollider->Name(), "zone");
+    EXPECT_NEAR(hit->Distance, 4.5f, 1e-3f);
 }
 
 TEST_F(QueryTest, HeightIsIgnoredAndDisabledCollidersAreNotFound) {

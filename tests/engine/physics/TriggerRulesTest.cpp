@@ -220,6 +220,19 @@ const TriggerRule RULES[] = {
          s.Step();
      },
      {"sensor>post", "ball>post", "post>sensor"}},
+    {"ChildMovedOnItsBodyWhileTheBodyMovesIsPlacedAnew",
+     [](Stage& s) {
+         SceneObject* sensor = Object("sensor", {5, 0, 0}, s.Ball);
+         Sphere(sensor, 0.3f, true);
+         SceneObject* post = Object("post", {5, 0, 3});
+         Sphere(post, 0.3f, false);
+         s.Step();
+         // In one step the sensor moves on the ball and the ball moves: the sensor ends on the post.
+         sensor->GetTransform()->SetLocalPosition({-1, 0, 3});
+         s.MoveBall(6.0f);
+         s.Step();
+     },
+     {"sensor>post", "ball>post", "post>sensor"}},
     {"ChildOfAStaticParentIsHeardOnlyByItself",
      [](Stage& s) {
          SceneObject* pad = Object("pad", {5, 0, 0}, s.Zone);
