@@ -43,6 +43,9 @@ void CampfirePointComponent::UpdateFire(int currentHealth) {
 }
 
 void CampfirePointComponent::OnBuilded() {
+    // A station is built once.
+    Model()->OnBuilded.Remove(_builtHandler);
+    _builtHandler = 0;
     const CampfirePointView* view = _pointView.Get();
     if (view == nullptr || !view->Tutorial()) {
         return;
