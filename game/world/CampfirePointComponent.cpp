@@ -18,12 +18,12 @@ CampfirePointComponent::CampfirePointComponent(BasePointModel* model)
     : BaseComponentOf<BasePointModel>(model),
       _pointView(dynamic_cast<CampfirePointView*>(model->View())),
       _healthComponent(model->Health()) {
-    if (!model->Builded()) {
-        _builtHandler = model->OnBuilded.Add([this](BasePointModel*) { OnBuilded(); });
-    }
     if (_healthComponent == nullptr) {
         Engine::Log::Error("Campfire {0} has no MaxHealth: its fire does not follow its health", model->ID());
         return;
+    }
+    if (!model->Builded()) {
+        _builtHandler = model->OnBuilded.Add([this](BasePointModel*) { OnBuilded(); });
     }
     _healthHandler = _healthComponent->HealthChanged.Add([this](int current, int) { UpdateFire(current); });
     UpdateFire(_healthComponent->CurrentHealth());
