@@ -18,12 +18,12 @@ CampfirePointComponent::CampfirePointComponent(BasePointModel* model)
     : BaseComponentOf<BasePointModel>(model),
       _pointView(dynamic_cast<CampfirePointView*>(model->View())),
       _healthComponent(model->Health()) {
-    if (!model->Builded()) {
-        _builtHandler = model->OnBuilded.Add([this](BasePointModel*) { OnBuilded(); });
-    }
     if (_healthComponent == nullptr) {
         Engine::Log::Error("Campfire {0} has no MaxHealth: its fire does not follow its health", model->ID());
         return;
+    }
+    if (!model->Builded()) {
+        _builtHandler = model->OnBuilded.Add([this](BasePointModel*) { OnBuilded(); });
     }
     _healthHandler = _healthComponent->HealthChanged.Add([this](int current, int) { UpdateFire(current); });
     UpdateFire(_healthComponent->CurrentHealth());
@@ -43,6 +43,9 @@ void CampfirePointComponent::UpdateFire(int currentHealth) {
 }
 
 void CampfirePointComponent::OnBuilded() {
+    // A station is built once.
+    Model()->OnBuilded.Remove(_builtHandler);
+    _builtHandler = 0;
     const CampfirePointView* view = _pointView.Get();
     if (view == nullptr || !view->Tutorial()) {
         return;

@@ -7,8 +7,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/pooling/Pool.h"
+#include "framework/ui/GameUI.h"
 #include "game/core/BalanceAccess.h"
+#include "game/presentation/overlays/ResourceBubblesContainer.h"
 
 namespace Game::Scripts {
 
@@ -117,8 +120,32 @@ void LevelUpWindow::ClaimRewards() {
         return;
     }
     const LevelUpReward claimed = *std::exchange(_revealedReward, std::nullopt);
+    FlyMoney(claimed);
     for (const ResourceValue& reward : claimed.Rewards) {
         _services->AddResource(reward.ResourceType, static_cast<float>(reward.Value));
+    }
+}
+
+void LevelUpWindow::FlyMoney(const LevelUpReward& claimed) {
+    ResourceBubblesContainer* bubbles = GeneralTools::UI::GameUI::Get<ResourceBubblesContainer>();
+    if (bubbles == nullptr) {
+        return;
+    }
+    for (size_t i = 0; i < claimed.Rewards.size(); ++i) {
+        const ResourceValue& reward = claimed.Rewards[i];
+        if (reward.ResourceType != GameParamType::Soft) {
+            continue;
+        }
+        // From the money's own entry; a reveal closed early may not have shown it yet.
+        const RewardUI* entry = i < _rewardUis.size() ? _rewardUis[i].Get() : nullptr;
+        const auto* rect = entry != nullptr ? entry->GetComponent<Engine::RectTransform>() : nullptr;
+        if (rect != nullptr) {
+            const auto corners = rect->WorldCorners();
+            bubbles->Show(BubbleTypes::Soft, static_cast<float>(reward.Value),
+                          (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f);
+        } else {
+            bubbles->Show(BubbleTypes::Soft, reward.Value);
+        }
     }
 }
 

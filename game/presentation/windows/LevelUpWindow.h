@@ -66,6 +66,8 @@ private:
     void OnPlayerLevelChanged();
     Engine::Task Reveal(std::vector<ResourceValue> rewards);
     void ClaimRewards();
+    // Money icons fly to the HUD from the money entries of the claimed record.
+    void FlyMoney(const LevelUpReward& claimed);
     void ParkEntries();
 
     Engine::Ref<Plugins::GeneralTools::Scripts::UI::BaseButton> _claimRewardButton;

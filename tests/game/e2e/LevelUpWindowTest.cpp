@@ -3,11 +3,14 @@
 // the whole record, once. Level 2 is also earned by paying tiles in, and a tap on the claim pays it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "framework/ui/GameUI.h"
 #include "game/core/BalanceAccess.h"
+#include "game/presentation/overlays/ResourceBubbleUI.h"
+#include "game/presentation/overlays/ResourceBubblesContainer.h"
 #include "game/presentation/windows/LevelUpWindow.h"
 #include "game/session/GameData.h"
 #include "tools/autoplay/GameSession.h"
@@ -143,7 +146,17 @@ TEST_F(LevelUpWindowTest, PayingTilesInEarnsLevel2WhoseWindowATapClaims) {
     for (const auto& item : reward.Rewards) {
         before.push_back(Stock(item.ResourceType));
     }
+    auto* bubbles = GameUI::Get<Game::Scripts::ResourceBubblesContainer>();
+    ASSERT_NE(bubbles, nullptr);
+    const auto flying = [bubbles] {
+        return std::count_if(bubbles->Bubbles().begin(), bubbles->Bubbles().end(), [](const auto* bubble) {
+            return bubble->Owner()->ActiveInHierarchy() &&
+                   bubble->BubbleType() == Game::Scripts::BubbleTypes::Soft;
+        });
+    };
+    const auto flyingBefore = flying();
     TapOn(*window.ClaimButton()->GetComponent<Engine::RectTransform>());
+    EXPECT_GT(flying(), flyingBefore) << "the claimed money flies to the HUD as icons";
     RunSeconds(0.5f);
     EXPECT_FALSE(window.IsOpened()) << "a finger's tap on the claim closes the window";
     for (size_t i = 0; i < reward.Rewards.size(); ++i) {
