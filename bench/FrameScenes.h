@@ -86,6 +86,10 @@ inline float UnitsMapScale(int count) {
 
 inline constexpr int UNITS_ALLIES = 10;
 
+// The units frames and their peers time the same frames in every run: the chasers close in round the
+// circling player as the frames go on, so a run that happened to time more frames would time a denser fight.
+inline constexpr int UNITS_TIMED_FRAMES = 300;
+
 // The units frame's ground: one square; the player circles the middle within 8 units, ten allies stand on
 // a ring, the enemies start spread over the map.
 inline glm::vec3 UnitsPlayerAt(int frame) {

@@ -261,11 +261,21 @@ BENCHMARK(BM_PeerCharactersSensors)->Arg(200)->Unit(benchmark::kMicrosecond);
 void BM_PeerUnitsFloor(benchmark::State& state) {
     RunPeer(state, Bench::UnitsScene(static_cast<int>(state.range(0))), false);
 }
-BENCHMARK(BM_PeerUnitsFloor)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeerUnitsFloor)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(Bench::UNITS_TIMED_FRAMES)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PeerUnitsSensors(benchmark::State& state) {
     RunPeer(state, Bench::UnitsScene(static_cast<int>(state.range(0))), true);
 }
-BENCHMARK(BM_PeerUnitsSensors)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeerUnitsSensors)
+    ->Arg(200)
+    ->Iterations(Bench::UNITS_TIMED_FRAMES)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -107,7 +107,15 @@ void BM_UnitsFrame(benchmark::State& state) {
     players.DestroyAll();
     ResetWorld();
 }
-// 200 units on 60 x 60; the scaling runs keep the density by growing the map with the count.
-BENCHMARK(BM_UnitsFrame)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Unit(benchmark::kMillisecond);
+// 200 units on 60 x 60; the scaling runs keep the density by growing the map with the count. Every run times
+// the same frames.
+BENCHMARK(BM_UnitsFrame)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(Bench::UNITS_TIMED_FRAMES)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
