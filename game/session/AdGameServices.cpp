@@ -6,8 +6,12 @@
 #include "framework/model/Models.h"
 #include "framework/ui/GameUI.h"
 #include "game/presentation/fx/MoneyFX.h"
+#include "game/presentation/hud/Hud.h"
+#include "game/presentation/hud/HudInventory.h"
+#include "game/presentation/hud/TextParamUI.h"
 #include "game/presentation/views/UnitView.h"
 #include "game/session/GameModel.h"
+#include "game/session/GameWindows.h"
 #include "game/units/UnitModel.h"
 
 namespace Game::Scripts {
@@ -38,6 +42,10 @@ void AdGameServices::PayOffer(int soft) {
 }
 
 Engine::Transform* AdGameServices::HudOffersContainer() {
+    if (auto* hud = dynamic_cast<Hud*>(GameWindows::Hud()); hud != nullptr && hud->HudOffersContainer()) {
+        return hud->HudOffersContainer();
+    }
+    // A scene without the HUD (a test's) still finds the container by its name.
     Engine::Transform* root = GeneralTools::UI::GameUI::Root();
     return root != nullptr ? root->Find(OFFERS_CONTAINER) : nullptr;
 }

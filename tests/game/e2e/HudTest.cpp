@@ -21,6 +21,7 @@
 #include "game/presentation/hud/TextParamUI.h"
 #include "game/presentation/overlays/ResourceBubblesContainer.h"
 #include "game/presentation/overlays/ResourcePopup.h"
+#include "game/session/AdGameServices.h"
 #include "game/session/DayCycle.h"
 #include "game/session/GameModel.h"
 #include "game/session/GameWindows.h"
@@ -91,6 +92,9 @@ TEST_F(HudTest, AfterLoadingTheHudShowsMoneyAndLevelOneNoCellsAndTheThemePlays) 
     EXPECT_EQ(ShownCells(), 0);
     EXPECT_FALSE(hud.Inventory()->BackgroundShown());
     EXPECT_EQ(Engine::Audio::Recording()->Music(), "MainTheme");
+    ASSERT_NE(hud.HudOffersContainer(), nullptr);
+    EXPECT_EQ(AdGameServices().HudOffersContainer(), hud.HudOffersContainer())
+        << "the ad offers go to the HUD";
 }
 
 TEST_F(HudTest, CuttingATreeShowsTheWoodCellAndAPopupOverTheTree) {
