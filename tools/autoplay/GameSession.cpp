@@ -382,7 +382,7 @@ std::shared_ptr<Game::Scripts::InteractableObjectModel> GameSession::NearestStan
     float best = 0.0f;
     for (const auto& object : Objects()) {
         if (YieldOf(*object) != resource || !Standing(*object) || object->View() == nullptr ||
-            GuardedFromAfar(PositionOf(*object))) {
+            GuardedFromAfar(PositionOf(*object)) || NearUnreachable(PositionOf(*object))) {
             continue;
         }
         const float distance = glm::length(Flat(PositionOf(*object) - Player()));
@@ -442,9 +442,43 @@ void GameSession::PlayStep(float left) {
         return;
     }
     if (WalkTo(PositionOf(*source), REACH, limit)) {
-        RunUntil([&] { return !Standing(*source); }, limit);
+        WorkSource(*source, limit);
         RunSeconds(std::min(1.0f, left));
     }
+}
+
+void GameSession::WorkSource(const Game::Scripts::InteractableObjectModel& source, float limit) {
+    // The swing lands only on what the player faces, and a shot at a passing enemy turns it away: a
+    // player whose swings stop landing steps into the source again.
+    const float end = _seconds + limit;
+    int lastHealth = -1;
+    float lastHit = _seconds;
+    ShotWatch shots;
+    while (_seconds < end && Standing(source)) {
+        if (shots.Missing(*this)) {
+            // An enemy the shots do not reach holds the player's aim here: work elsewhere.
+            return;
+        }
+        const int health = source.Health()->CurrentHealth();
+        if (health != lastHealth) {
+            lastHealth = health;
+            lastHit = _seconds;
+        } else if (_seconds - lastHit > SWING_STALL) {
+            StepInto(PositionOf(source));
+            lastHit = _seconds;
+        }
+        Frame();
+    }
+}
+
+void GameSession::StepInto(const glm::vec3& target) {
+    Engine::Input& input = Engine::Input::Current();
+    const glm::vec2 press(400.0f, 300.0f);
+    input.PressPointer(press);
+    Frame();
+    input.MovePointer(press + DRAG * ScreenDirection(Flat(target - Player())));
+    RunSeconds(STEP_INTO_TIME);
+    Lift();
 }
 
 bool GameSession::PlayRegion(float limit) {
@@ -492,7 +526,7 @@ std::shared_ptr<Game::Scripts::UnitModel> GameSession::ReachableGuard() {
     std::shared_ptr<Game::Scripts::UnitModel> nearest;
     float best = 0.0f;
     for (const auto& guard : Camp().Guards()) {
-        if (!guard || !guard->Alive() || guard->View() == nullptr) {
+        if (!guard || !guard->Alive() || guard->View() == nullptr || Unreachable(*guard)) {
             continue;
         }
         const glm::vec3 at = guard->View()->GetTransform()->Position();
@@ -516,7 +550,8 @@ void GameSession::FightGuard(const std::shared_ptr<Game::Scripts::UnitModel>& gu
     if (!WalkTo(at, reach, limit)) {
         return;
     }
-    RunUntil([&] { return !guard->Alive() || !player->Alive(); }, limit);
+    ShotWatch shots;
+    RunUntil([&] { return !guard->Alive() || !player->Alive() || shots.Missing(*this); }, limit);
     if (!player->Alive()) {
         // Back at the spawn point a few seconds later, with less stock.
         RunUntil([&] { return player->Alive(); }, 2.0f * Game::Scripts::UnitContainer::RESPAWN_DELAY);
@@ -527,6 +562,59 @@ void GameSession::FightGuard(const std::shared_ptr<Game::Scripts::UnitModel>& gu
         WalkTo(at, 0.3f, limit);
         RunSeconds(1.0f);
     }
+}
+
+bool GameSession::ShotWatch::Missing(GameSession& session) {
+    const auto player = TheGame()->Player();
+    const auto target = player->HasTarget() ? player->Target() : nullptr;
+    auto* unit = dynamic_cast<Game::Scripts::UnitModel*>(target.get());
+    if (unit == nullptr || unit->Health() == nullptr) {
+        _aimedAt = nullptr;
+        return false;
+    }
+    const int health = unit->Health()->CurrentHealth();
+    if (unit != _aimedAt || health != _health) {
+        _aimedAt = unit;
+        _health = health;
+        _since = session._seconds;
+        return false;
+    }
+    if (session._seconds - _since < SHOT_STALL) {
+        return false;
+    }
+    session._unreachable.push_back(
+        std::static_pointer_cast<Game::Scripts::UnitModel>(unit->shared_from_this()));
+    session._unreachableAtOpenTiles = OpenTiles();
+    return true;
+}
+
+void GameSession::ForgetUnreachableOnNewGround() {
+    if (OpenTiles() != _unreachableAtOpenTiles) {
+        _unreachable.clear();
+    }
+}
+
+bool GameSession::Unreachable(const Game::Scripts::UnitModel& unit) {
+    ForgetUnreachableOnNewGround();
+    return std::any_of(_unreachable.begin(), _unreachable.end(),
+                       [&unit](const std::weak_ptr<Game::Scripts::UnitModel>& marked) {
+                           return marked.lock().get() == &unit;
+                       });
+}
+
+bool GameSession::NearUnreachable(const glm::vec3& position) {
+    ForgetUnreachableOnNewGround();
+    const auto player = TheGame()->Player();
+    const float range =
+        static_cast<float>(player->GetParam(Game::Scripts::GameParamType::AttackRange)->Value()) + 1.0f;
+    for (const auto& marked : _unreachable) {
+        const auto unit = marked.lock();
+        if (unit && unit->Alive() && unit->View() != nullptr &&
+            glm::distance(Flat(unit->View()->GetTransform()->Position()), Flat(position)) < range) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Game::Scripts::TileModel* GameSession::CheapestShownTile() {

@@ -139,9 +139,10 @@ public:
     static bool Standing(const Game::Scripts::InteractableObjectModel& object);
     // What a source yields when the player works it: wood, stone or iron; None for anything else.
     static Game::Scripts::GameParamType YieldOf(const Game::Scripts::InteractableObjectModel& object);
-    static std::shared_ptr<Game::Scripts::InteractableObjectModel> NearestStandingTree();
+    std::shared_ptr<Game::Scripts::InteractableObjectModel> NearestStandingTree();
     // The standing source of that resource nearest to the player; null when none stands.
-    static std::shared_ptr<Game::Scripts::InteractableObjectModel> NearestStandingSource(
+    // Skips sources within shot of an enemy this player found it cannot hit.
+    std::shared_ptr<Game::Scripts::InteractableObjectModel> NearestStandingSource(
         Game::Scripts::GameParamType resource);
 
     // The placed map's enemy camp (fails the run when there is none).
@@ -171,10 +172,44 @@ private:
     // The flag's lowering and raising, then the loading window: well within this.
     static constexpr float FLAG_LIMIT = 10.0f;
 
+    // Swings that stop landing for this long turn the player back to the source.
+    static constexpr float SWING_STALL = 3.0f;
+    // A drag this long turns the player towards where it steps, hardly moving it.
+    static constexpr float STEP_INTO_TIME = 0.15f;
+
     void PlayStep(float left);
+    // Stands by the source until it is worked out or the limit runs out, facing it again when a swing
+    // has not landed for a while.
+    void WorkSource(const Game::Scripts::InteractableObjectModel& source, float limit);
+    // A short drag towards the target: the player turns to face it.
+    void StepInto(const glm::vec3& target);
     static void CloseUpgradeWindows();
-    // The camp guard still standing on shown ground nearest to the player; null when none.
-    static std::shared_ptr<Game::Scripts::UnitModel> ReachableGuard();
+    // Shots that leave the aimed-at enemy's health as it is for this long do not reach it: a wall or
+    // closed ground stands between.
+    static constexpr float SHOT_STALL = 5.0f;
+
+    // Watches the player's shots while it stands: Missing() holds (and marks the enemy unreachable) once
+    // the enemy it aims at in range has not lost health for SHOT_STALL seconds.
+    class ShotWatch {
+    public:
+        bool Missing(GameSession& session);
+
+    private:
+        const Game::Scripts::UnitModel* _aimedAt = nullptr;
+        int _health = 0;
+        float _since = 0.0f;
+    };
+
+    // The camp guard still standing on shown ground nearest to the player, leaving out those found
+    // unreachable; null when none.
+    std::shared_ptr<Game::Scripts::UnitModel> ReachableGuard();
+    // Whether the player found it cannot hit the unit from the ground open now.
+    bool Unreachable(const Game::Scripts::UnitModel& unit);
+    // Whether the position lies within the player's shot of such a unit: standing there, the player
+    // would keep aiming at it instead of working.
+    bool NearUnreachable(const glm::vec3& position);
+    // A newly opened tile may bring the player in sight of what it could not hit.
+    void ForgetUnreachableOnNewGround();
     // Walks to just inside the player's reach of the guard and stands until it falls, the player falls
     // (then waits for the return) or the limit runs out; then walks over its coin.
     void FightGuard(const std::shared_ptr<Game::Scripts::UnitModel>& guard, float limit);
@@ -204,6 +239,8 @@ private:
 
     std::shared_ptr<Engine::PreferencesMemory> _store;
     std::string _mapOverride;
+    std::vector<std::weak_ptr<Game::Scripts::UnitModel>> _unreachable;
+    int _unreachableAtOpenTiles = 0;
     float _seconds = 0.0f;
 };
 
