@@ -7,10 +7,12 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/BalanceAccess.h"
 #include "game/presentation/views/points/ToolsUpgradePointView.h"
 #include "game/presentation/views/points/UpgradePlayerPointView.h"
 #include "game/presentation/windows/LevelUpWindow.h"
 #include "game/presentation/windows/UpgradeParamWindow.h"
+#include "game/presentation/windows/UpgradeToolUI.h"
 #include "game/presentation/windows/UpgradeToolsWindow.h"
 #include "game/session/MapModel.h"
 #include "game/units/UnitContainer.h"
@@ -436,7 +438,12 @@ void GameSession::PlayStep(float left) {
         }
         return;
     }
-    const auto source = NearestStandingSource(lacking);
+    Gather(lacking, left);
+}
+
+void GameSession::Gather(Game::Scripts::GameParamType resource, float left) {
+    const float limit = std::min(STEP_LIMIT, left);
+    const auto source = NearestStandingSource(resource);
     if (!source) {
         RunSeconds(std::min(1.0f, left));
         return;
@@ -445,6 +452,102 @@ void GameSession::PlayStep(float left) {
         WorkSource(*source, limit);
         RunSeconds(std::min(1.0f, left));
     }
+}
+
+bool GameSession::ImproveThePick(float left) {
+    using Game::Scripts::GameParamType;
+    using Game::Scripts::PointType;
+    // The small iron deposits give nothing to the first pick: once iron is what the next tile lacks, the
+    // player builds the workbench and buys the better pick there.
+    Game::Scripts::TileModel* tile = CheapestShownTile();
+    if (tile == nullptr || Lacking(*tile) != GameParamType::Iron ||
+        ToolLevel(GameParamType::PickUpgradeLevel) > 1) {
+        return false;
+    }
+    Game::Scripts::BasePointModel* workbench = ShownStation(PointType::UpgradeTools);
+    if (workbench == nullptr) {
+        return false;
+    }
+    const float limit = std::min(STEP_LIMIT, left);
+    if (!workbench->Builded()) {
+        std::vector<std::pair<GameParamType, int>> price;
+        for (const auto& cost : workbench->Cost()) {
+            price.emplace_back(cost.Resource, cost.Amount);
+        }
+        if (const GameParamType lacking = LackingOf(price); lacking != GameParamType::None) {
+            Gather(lacking, left);
+        } else {
+            BuyStation(*workbench, limit);
+        }
+        return true;
+    }
+    const auto price = PickPrice();
+    if (const GameParamType lacking = LackingOf(price); lacking != GameParamType::None) {
+        Gather(lacking, left);
+        return true;
+    }
+    BuyAtWorkbench(*workbench, Game::Scripts::MiningToolType::Pick, limit);
+    return true;
+}
+
+void GameSession::BuyAtWorkbench(Game::Scripts::BasePointModel& workbench, Game::Scripts::MiningToolType tool,
+                                 float limit) {
+    const glm::vec3 from = Player();
+    // The window opens when the player stops on the workbench's own pad.
+    if (!WalkTo(StationPadPosition(workbench), 0.3f, limit)) {
+        return;
+    }
+    const auto opened = [] {
+        for (auto* window : GeneralTools::UI::GameUI::GetAll<Game::Scripts::UpgradeToolsWindow>()) {
+            if (window->IsOpened()) {
+                return window;
+            }
+        }
+        return static_cast<Game::Scripts::UpgradeToolsWindow*>(nullptr);
+    };
+    RunUntil([&] { return opened() != nullptr; }, WINDOW_LIMIT);
+    if (auto* window = opened()) {
+        for (const auto& row : window->Rows()) {
+            auto* button = row.Get() != nullptr && row->ToolType() == tool ? row->PurchaseButton() : nullptr;
+            if (button != nullptr && button->Interactable()) {
+                button->ToolkitButton()->Press();
+                Frame();
+            }
+        }
+        window->OnPressedClose();
+        Frame();
+    }
+    WalkTo(from, 0.5f, limit);
+}
+
+int GameSession::ToolLevel(Game::Scripts::GameParamType level) {
+    return TheGame()->CurrentData->GetParam(level, true)->Level();
+}
+
+std::vector<std::pair<Game::Scripts::GameParamType, int>> GameSession::PickPrice() {
+    const int step = ToolLevel(Game::Scripts::GameParamType::PickUpgradeLevel) - 1;
+    for (const auto& config : Game::Scripts::CurrentBalance().ToolsUpgradeConfig) {
+        if (config.ToolType != Game::Scripts::MiningToolType::Pick || step < 0 ||
+            step >= static_cast<int>(config.UpgradeData.size())) {
+            continue;
+        }
+        std::vector<std::pair<Game::Scripts::GameParamType, int>> price;
+        for (const auto& cost : config.UpgradeData[static_cast<size_t>(step)].Cost) {
+            price.emplace_back(cost.ResourceType, cost.Value);
+        }
+        return price;
+    }
+    return {};
+}
+
+Game::Scripts::BasePointModel* GameSession::ShownStation(Game::Scripts::PointType type) {
+    const auto points = GeneralTools::Model::Models::Get<Game::Scripts::BasePointContainer>();
+    for (const auto& point : points->GetPoints(type)) {
+        if (StationShown(*point)) {
+            return point.get();
+        }
+    }
+    return nullptr;
 }
 
 void GameSession::WorkSource(const Game::Scripts::InteractableObjectModel& source, float limit) {
@@ -502,6 +605,9 @@ bool GameSession::PlayRegion(float limit) {
         }
         if (const auto guard = ReachableGuard()) {
             FightGuard(guard, std::min(STEP_LIMIT, left));
+            continue;
+        }
+        if (ImproveThePick(left)) {
             continue;
         }
         PlayStep(left);
@@ -637,9 +743,18 @@ Game::Scripts::TileModel* GameSession::CheapestShownTile() {
 }
 
 Game::Scripts::GameParamType GameSession::Lacking(Game::Scripts::TileModel& tile) {
+    std::vector<std::pair<Game::Scripts::GameParamType, int>> price;
     for (const auto& cost : tile.Data()->Cost) {
-        if (Stock(cost.Resource) < static_cast<float>(cost.Amount)) {
-            return cost.Resource;
+        price.emplace_back(cost.Resource, cost.Amount);
+    }
+    return LackingOf(price);
+}
+
+Game::Scripts::GameParamType GameSession::LackingOf(
+    const std::vector<std::pair<Game::Scripts::GameParamType, int>>& price) {
+    for (const auto& [resource, amount] : price) {
+        if (Stock(resource) < static_cast<float>(amount)) {
+            return resource;
         }
     }
     return Game::Scripts::GameParamType::None;

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -32,6 +33,7 @@
 #include "framework/ui/BaseWindow.h"
 #include "framework/ui/GameUI.h"
 #include "game/core/combat/HealthComponent.h"
+#include "game/core/enums/MiningToolType.h"
 #include "game/core/save/PreferencesAccess.h"
 #include "game/presentation/views/BaseInteractableObject.h"
 #include "game/presentation/views/InteractiveView.h"
@@ -219,10 +221,30 @@ private:
     // The tile whose cell holds the ground position: the one with the nearest centre.
     static int TileAt(const glm::vec3& position);
 
+    // The window of a station opens within this once the player stops on its pad.
+    static constexpr float WINDOW_LIMIT = 2.0f;
+
+    // Works the nearest standing source of the resource for one step.
+    void Gather(Game::Scripts::GameParamType resource, float left);
+    // Builds the workbench and buys the better pick there once the next tile lacks iron and the pick
+    // is still the first; false when there is nothing of that to do now.
+    bool ImproveThePick(float left);
+    // Stops on the workbench's pad, buys the tool's next level in its window if the button takes it, closes
+    // the window and steps back.
+    void BuyAtWorkbench(Game::Scripts::BasePointModel& workbench, Game::Scripts::MiningToolType tool,
+                        float limit);
+    static int ToolLevel(Game::Scripts::GameParamType level);
+    // The cost of the pick's next level; empty at the last.
+    static std::vector<std::pair<Game::Scripts::GameParamType, int>> PickPrice();
+    // The first station of that type standing visible in the scene; null when none.
+    static Game::Scripts::BasePointModel* ShownStation(Game::Scripts::PointType type);
+
     // The closed tile with a shown pad whose remaining cost is smallest.
     static Game::Scripts::TileModel* CheapestShownTile();
     // The first resource of the tile's cost that the stock cannot cover; None when it covers all.
     static Game::Scripts::GameParamType Lacking(Game::Scripts::TileModel& tile);
+    static Game::Scripts::GameParamType LackingOf(
+        const std::vector<std::pair<Game::Scripts::GameParamType, int>>& price);
 
     static glm::vec2 Flat(const glm::vec3& v);
 

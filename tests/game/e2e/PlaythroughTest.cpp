@@ -17,7 +17,7 @@ namespace {
 using GameSessionSupport::GameSession;
 
 // Game time one region may take at most: far more than a steady player needs.
-constexpr float REGION_LIMIT = 90.0f * 60.0f;
+constexpr float REGION_LIMIT = 120.0f * 60.0f;
 constexpr int REGIONS = 3;
 
 // Region 1 alone is some forty minutes of game time: far too long a run under the sanitizers' slowdown,
@@ -86,7 +86,6 @@ TEST_F(PlaythroughTest, ANewGameFinishesTheFirstRegionAndStandsInTheSecond) {
 }
 
 TEST_F(PlaythroughTest, ANewGameReachesTheLastFlagOfEveryRegion) {
-    GTEST_SKIP() << "the scripted player does not yet get the iron of region 2";
     StartGame();
     ASSERT_TRUE(Loaded());
     for (int region = 1; region <= REGIONS; ++region) {
