@@ -7,10 +7,12 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/BalanceAccess.h"
 #include "game/presentation/views/points/ToolsUpgradePointView.h"
 #include "game/presentation/views/points/UpgradePlayerPointView.h"
 #include "game/presentation/windows/LevelUpWindow.h"
 #include "game/presentation/windows/UpgradeParamWindow.h"
+#include "game/presentation/windows/UpgradeToolUI.h"
 #include "game/presentation/windows/UpgradeToolsWindow.h"
 #include "game/session/MapModel.h"
 #include "game/units/UnitContainer.h"
@@ -382,7 +384,7 @@ std::shared_ptr<Game::Scripts::InteractableObjectModel> GameSession::NearestStan
     float best = 0.0f;
     for (const auto& object : Objects()) {
         if (YieldOf(*object) != resource || !Standing(*object) || object->View() == nullptr ||
-            GuardedFromAfar(PositionOf(*object))) {
+            GuardedFromAfar(PositionOf(*object)) || NearUnreachable(PositionOf(*object))) {
             continue;
         }
         const float distance = glm::length(Flat(PositionOf(*object) - Player()));
@@ -436,15 +438,150 @@ void GameSession::PlayStep(float left) {
         }
         return;
     }
-    const auto source = NearestStandingSource(lacking);
+    Gather(lacking, left);
+}
+
+void GameSession::Gather(Game::Scripts::GameParamType resource, float left) {
+    const float limit = std::min(STEP_LIMIT, left);
+    const auto source = NearestStandingSource(resource);
     if (!source) {
         RunSeconds(std::min(1.0f, left));
         return;
     }
     if (WalkTo(PositionOf(*source), REACH, limit)) {
-        RunUntil([&] { return !Standing(*source); }, limit);
+        WorkSource(*source, limit);
         RunSeconds(std::min(1.0f, left));
     }
+}
+
+bool GameSession::ImproveThePick(float left) {
+    using Game::Scripts::GameParamType;
+    using Game::Scripts::PointType;
+    // The small iron deposits give nothing to the first pick: once iron is what the next tile lacks, the
+    // player builds the workbench and buys the better pick there.
+    Game::Scripts::TileModel* tile = CheapestShownTile();
+    if (tile == nullptr || Lacking(*tile) != GameParamType::Iron ||
+        ToolLevel(GameParamType::PickUpgradeLevel) > 1) {
+        return false;
+    }
+    Game::Scripts::BasePointModel* workbench = ShownStation(PointType::UpgradeTools);
+    if (workbench == nullptr) {
+        return false;
+    }
+    const float limit = std::min(STEP_LIMIT, left);
+    if (!workbench->Builded()) {
+        std::vector<std::pair<GameParamType, int>> price;
+        for (const auto& cost : workbench->Cost()) {
+            price.emplace_back(cost.Resource, cost.Amount);
+        }
+        if (const GameParamType lacking = LackingOf(price); lacking != GameParamType::None) {
+            Gather(lacking, left);
+        } else {
+            BuyStation(*workbench, limit);
+        }
+        return true;
+    }
+    const auto price = PickPrice();
+    if (const GameParamType lacking = LackingOf(price); lacking != GameParamType::None) {
+        Gather(lacking, left);
+        return true;
+    }
+    BuyAtWorkbench(*workbench, Game::Scripts::MiningToolType::Pick, limit);
+    return true;
+}
+
+void GameSession::BuyAtWorkbench(Game::Scripts::BasePointModel& workbench, Game::Scripts::MiningToolType tool,
+                                 float limit) {
+    const glm::vec3 from = Player();
+    // The window opens when the player stops on the workbench's own pad.
+    if (!WalkTo(StationPadPosition(workbench), 0.3f, limit)) {
+        return;
+    }
+    const auto opened = [] {
+        for (auto* window : GeneralTools::UI::GameUI::GetAll<Game::Scripts::UpgradeToolsWindow>()) {
+            if (window->IsOpened()) {
+                return window;
+            }
+        }
+        return static_cast<Game::Scripts::UpgradeToolsWindow*>(nullptr);
+    };
+    RunUntil([&] { return opened() != nullptr; }, WINDOW_LIMIT);
+    if (auto* window = opened()) {
+        for (const auto& row : window->Rows()) {
+            auto* button = row.Get() != nullptr && row->ToolType() == tool ? row->PurchaseButton() : nullptr;
+            if (button != nullptr && button->Interactable()) {
+                button->ToolkitButton()->Press();
+                Frame();
+            }
+        }
+        window->OnPressedClose();
+        Frame();
+    }
+    WalkTo(from, 0.5f, limit);
+}
+
+int GameSession::ToolLevel(Game::Scripts::GameParamType level) {
+    return TheGame()->CurrentData->GetParam(level, true)->Level();
+}
+
+std::vector<std::pair<Game::Scripts::GameParamType, int>> GameSession::PickPrice() {
+    const int step = ToolLevel(Game::Scripts::GameParamType::PickUpgradeLevel) - 1;
+    for (const auto& config : Game::Scripts::CurrentBalance().ToolsUpgradeConfig) {
+        if (config.ToolType != Game::Scripts::MiningToolType::Pick || step < 0 ||
+            step >= static_cast<int>(config.UpgradeData.size())) {
+            continue;
+        }
+        std::vector<std::pair<Game::Scripts::GameParamType, int>> price;
+        for (const auto& cost : config.UpgradeData[static_cast<size_t>(step)].Cost) {
+            price.emplace_back(cost.ResourceType, cost.Value);
+        }
+        return price;
+    }
+    return {};
+}
+
+Game::Scripts::BasePointModel* GameSession::ShownStation(Game::Scripts::PointType type) {
+    const auto points = GeneralTools::Model::Models::Get<Game::Scripts::BasePointContainer>();
+    for (const auto& point : points->GetPoints(type)) {
+        if (StationShown(*point)) {
+            return point.get();
+        }
+    }
+    return nullptr;
+}
+
+void GameSession::WorkSource(const Game::Scripts::InteractableObjectModel& source, float limit) {
+    // The swing lands only on what the player faces, and a shot at a passing enemy turns it away: a
+    // player whose swings stop landing steps into the source again.
+    const float end = _seconds + limit;
+    int lastHealth = -1;
+    float lastHit = _seconds;
+    ShotWatch shots;
+    while (_seconds < end && Standing(source)) {
+        if (shots.Missing(*this)) {
+            // An enemy the shots do not reach holds the player's aim here: work elsewhere.
+            return;
+        }
+        const int health = source.Health()->CurrentHealth();
+        if (health != lastHealth) {
+            lastHealth = health;
+            lastHit = _seconds;
+        } else if (_seconds - lastHit > SWING_STALL) {
+            StepInto(PositionOf(source));
+            lastHit = _seconds;
+        }
+        Frame();
+    }
+}
+
+void GameSession::StepInto(const glm::vec3& target) {
+    Engine::Input& input = Engine::Input::Current();
+    const glm::vec2 press(400.0f, 300.0f);
+    input.PressPointer(press);
+    Frame();
+    input.MovePointer(press + DRAG * ScreenDirection(Flat(target - Player())));
+    RunSeconds(STEP_INTO_TIME);
+    Lift();
 }
 
 bool GameSession::PlayRegion(float limit) {
@@ -470,6 +607,9 @@ bool GameSession::PlayRegion(float limit) {
             FightGuard(guard, std::min(STEP_LIMIT, left));
             continue;
         }
+        if (ImproveThePick(left)) {
+            continue;
+        }
         PlayStep(left);
     }
     return nextLevelStarted();
@@ -492,7 +632,7 @@ std::shared_ptr<Game::Scripts::UnitModel> GameSession::ReachableGuard() {
     std::shared_ptr<Game::Scripts::UnitModel> nearest;
     float best = 0.0f;
     for (const auto& guard : Camp().Guards()) {
-        if (!guard || !guard->Alive() || guard->View() == nullptr) {
+        if (!guard || !guard->Alive() || guard->View() == nullptr || Unreachable(*guard)) {
             continue;
         }
         const glm::vec3 at = guard->View()->GetTransform()->Position();
@@ -516,7 +656,8 @@ void GameSession::FightGuard(const std::shared_ptr<Game::Scripts::UnitModel>& gu
     if (!WalkTo(at, reach, limit)) {
         return;
     }
-    RunUntil([&] { return !guard->Alive() || !player->Alive(); }, limit);
+    ShotWatch shots;
+    RunUntil([&] { return !guard->Alive() || !player->Alive() || shots.Missing(*this); }, limit);
     if (!player->Alive()) {
         // Back at the spawn point a few seconds later, with less stock.
         RunUntil([&] { return player->Alive(); }, 2.0f * Game::Scripts::UnitContainer::RESPAWN_DELAY);
@@ -527,6 +668,59 @@ void GameSession::FightGuard(const std::shared_ptr<Game::Scripts::UnitModel>& gu
         WalkTo(at, 0.3f, limit);
         RunSeconds(1.0f);
     }
+}
+
+bool GameSession::ShotWatch::Missing(GameSession& session) {
+    const auto player = TheGame()->Player();
+    const auto target = player->HasTarget() ? player->Target() : nullptr;
+    auto* unit = dynamic_cast<Game::Scripts::UnitModel*>(target.get());
+    if (unit == nullptr || unit->Health() == nullptr) {
+        _aimedAt = nullptr;
+        return false;
+    }
+    const int health = unit->Health()->CurrentHealth();
+    if (unit != _aimedAt || health != _health) {
+        _aimedAt = unit;
+        _health = health;
+        _since = session._seconds;
+        return false;
+    }
+    if (session._seconds - _since < SHOT_STALL) {
+        return false;
+    }
+    session._unreachable.push_back(
+        std::static_pointer_cast<Game::Scripts::UnitModel>(unit->shared_from_this()));
+    session._unreachableAtOpenTiles = OpenTiles();
+    return true;
+}
+
+void GameSession::ForgetUnreachableOnNewGround() {
+    if (OpenTiles() != _unreachableAtOpenTiles) {
+        _unreachable.clear();
+    }
+}
+
+bool GameSession::Unreachable(const Game::Scripts::UnitModel& unit) {
+    ForgetUnreachableOnNewGround();
+    return std::any_of(_unreachable.begin(), _unreachable.end(),
+                       [&unit](const std::weak_ptr<Game::Scripts::UnitModel>& marked) {
+                           return marked.lock().get() == &unit;
+                       });
+}
+
+bool GameSession::NearUnreachable(const glm::vec3& position) {
+    ForgetUnreachableOnNewGround();
+    const auto player = TheGame()->Player();
+    const float range =
+        static_cast<float>(player->GetParam(Game::Scripts::GameParamType::AttackRange)->Value()) + 1.0f;
+    for (const auto& marked : _unreachable) {
+        const auto unit = marked.lock();
+        if (unit && unit->Alive() && unit->View() != nullptr &&
+            glm::distance(Flat(unit->View()->GetTransform()->Position()), Flat(position)) < range) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Game::Scripts::TileModel* GameSession::CheapestShownTile() {
@@ -549,9 +743,18 @@ Game::Scripts::TileModel* GameSession::CheapestShownTile() {
 }
 
 Game::Scripts::GameParamType GameSession::Lacking(Game::Scripts::TileModel& tile) {
+    std::vector<std::pair<Game::Scripts::GameParamType, int>> price;
     for (const auto& cost : tile.Data()->Cost) {
-        if (Stock(cost.Resource) < static_cast<float>(cost.Amount)) {
-            return cost.Resource;
+        price.emplace_back(cost.Resource, cost.Amount);
+    }
+    return LackingOf(price);
+}
+
+Game::Scripts::GameParamType GameSession::LackingOf(
+    const std::vector<std::pair<Game::Scripts::GameParamType, int>>& price) {
+    for (const auto& [resource, amount] : price) {
+        if (Stock(resource) < static_cast<float>(amount)) {
+            return resource;
         }
     }
     return Game::Scripts::GameParamType::None;

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -33,6 +34,7 @@
 #include "framework/ui/BaseWindow.h"
 #include "framework/ui/GameUI.h"
 #include "game/core/combat/HealthComponent.h"
+#include "game/core/enums/MiningToolType.h"
 #include "game/core/save/PreferencesAccess.h"
 #include "game/presentation/views/BaseInteractableObject.h"
 #include "game/presentation/views/InteractiveView.h"
@@ -140,9 +142,10 @@ public:
     static bool Standing(const Game::Scripts::InteractableObjectModel& object);
     // What a source yields when the player works it: wood, stone or iron; None for anything else.
     static Game::Scripts::GameParamType YieldOf(const Game::Scripts::InteractableObjectModel& object);
-    static std::shared_ptr<Game::Scripts::InteractableObjectModel> NearestStandingTree();
+    std::shared_ptr<Game::Scripts::InteractableObjectModel> NearestStandingTree();
     // The standing source of that resource nearest to the player; null when none stands.
-    static std::shared_ptr<Game::Scripts::InteractableObjectModel> NearestStandingSource(
+    // Skips sources within shot of an enemy this player found it cannot hit.
+    std::shared_ptr<Game::Scripts::InteractableObjectModel> NearestStandingSource(
         Game::Scripts::GameParamType resource);
 
     // The placed map's enemy camp (fails the run when there is none).
@@ -172,10 +175,44 @@ private:
     // The flag's lowering and raising, then the loading window: well within this.
     static constexpr float FLAG_LIMIT = 10.0f;
 
+    // Swings that stop landing for this long turn the player back to the source.
+    static constexpr float SWING_STALL = 3.0f;
+    // A drag this long turns the player towards where it steps, hardly moving it.
+    static constexpr float STEP_INTO_TIME = 0.15f;
+
     void PlayStep(float left);
+    // Stands by the source until it is worked out or the limit runs out, facing it again when a swing
+    // has not landed for a while.
+    void WorkSource(const Game::Scripts::InteractableObjectModel& source, float limit);
+    // A short drag towards the target: the player turns to face it.
+    void StepInto(const glm::vec3& target);
     static void CloseUpgradeWindows();
-    // The camp guard still standing on shown ground nearest to the player; null when none.
-    static std::shared_ptr<Game::Scripts::UnitModel> ReachableGuard();
+    // Shots that leave the aimed-at enemy's health as it is for this long do not reach it: a wall or
+    // closed ground stands between.
+    static constexpr float SHOT_STALL = 5.0f;
+
+    // Watches the player's shots while it stands: Missing() holds (and marks the enemy unreachable) once
+    // the enemy it aims at in range has not lost health for SHOT_STALL seconds.
+    class ShotWatch {
+    public:
+        bool Missing(GameSession& session);
+
+    private:
+        const Game::Scripts::UnitModel* _aimedAt = nullptr;
+        int _health = 0;
+        float _since = 0.0f;
+    };
+
+    // The camp guard still standing on shown ground nearest to the player, leaving out those found
+    // unreachable; null when none.
+    std::shared_ptr<Game::Scripts::UnitModel> ReachableGuard();
+    // Whether the player found it cannot hit the unit from the ground open now.
+    bool Unreachable(const Game::Scripts::UnitModel& unit);
+    // Whether the position lies within the player's shot of such a unit: standing there, the player
+    // would keep aiming at it instead of working.
+    bool NearUnreachable(const glm::vec3& position);
+    // A newly opened tile may bring the player in sight of what it could not hit.
+    void ForgetUnreachableOnNewGround();
     // Walks to just inside the player's reach of the guard and stands until it falls, the player falls
     // (then waits for the return) or the limit runs out; then walks over its coin.
     void FightGuard(const std::shared_ptr<Game::Scripts::UnitModel>& guard, float limit);
@@ -185,10 +222,30 @@ private:
     // The tile whose cell holds the ground position: the one with the nearest centre.
     static int TileAt(const glm::vec3& position);
 
+    // The window of a station opens within this once the player stops on its pad.
+    static constexpr float WINDOW_LIMIT = 2.0f;
+
+    // Works the nearest standing source of the resource for one step.
+    void Gather(Game::Scripts::GameParamType resource, float left);
+    // Builds the workbench and buys the better pick there once the next tile lacks iron and the pick
+    // is still the first; false when there is nothing of that to do now.
+    bool ImproveThePick(float left);
+    // Stops on the workbench's pad, buys the tool's next level in its window if the button takes it, closes
+    // the window and steps back.
+    void BuyAtWorkbench(Game::Scripts::BasePointModel& workbench, Game::Scripts::MiningToolType tool,
+                        float limit);
+    static int ToolLevel(Game::Scripts::GameParamType level);
+    // The cost of the pick's next level; empty at the last.
+    static std::vector<std::pair<Game::Scripts::GameParamType, int>> PickPrice();
+    // The first station of that type standing visible in the scene; null when none.
+    static Game::Scripts::BasePointModel* ShownStation(Game::Scripts::PointType type);
+
     // The closed tile with a shown pad whose remaining cost is smallest.
     static Game::Scripts::TileModel* CheapestShownTile();
     // The first resource of the tile's cost that the stock cannot cover; None when it covers all.
     static Game::Scripts::GameParamType Lacking(Game::Scripts::TileModel& tile);
+    static Game::Scripts::GameParamType LackingOf(
+        const std::vector<std::pair<Game::Scripts::GameParamType, int>>& price);
 
     static glm::vec2 Flat(const glm::vec3& v);
 
@@ -205,6 +262,8 @@ private:
 
     std::shared_ptr<Engine::PreferencesMemory> _store;
     std::string _mapOverride;
+    std::vector<std::weak_ptr<Game::Scripts::UnitModel>> _unreachable;
+    int _unreachableAtOpenTiles = 0;
     float _seconds = 0.0f;
 
 public:

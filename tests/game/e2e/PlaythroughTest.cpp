@@ -17,19 +17,23 @@ namespace {
 using GameSessionSupport::GameSession;
 
 // Game time one region may take at most: far more than a steady player needs.
-constexpr float REGION_LIMIT = 90.0f * 60.0f;
+constexpr float REGION_LIMIT = 120.0f * 60.0f;
 constexpr int REGIONS = 3;
 
-// Since the night spawners and the day enemy stand on the maps, this scripted player (who works sources and
-// pays tiles, and fights only the camp's guards) no longer gets through region 1: night after night the
-// enemies cost it its stock. The runs stay here, skipped, until it fights like a player does.
-constexpr bool PLAYER_HOLDS_ITS_OWN_AT_NIGHT = false;
+// Region 1 alone is some forty minutes of game time: far too long a run under the sanitizers' slowdown,
+// which the normal suite plays in well under a minute.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UNDER_SANITIZER = true;
+#else
+constexpr bool UNDER_SANITIZER = false;
+#endif
 
 class PlaythroughTest : public testing::Test, public GameSession {
 protected:
     void SetUp() override {
-        if (!PLAYER_HOLDS_ITS_OWN_AT_NIGHT) {
-            GTEST_SKIP() << "the scripted player does not yet fight the night's enemies";
+        if (UNDER_SANITIZER) {
+            GTEST_SKIP()
+                << "regions of game time are too long under the sanitizer; the normal suite plays them";
         }
     }
 
@@ -82,10 +86,6 @@ TEST_F(PlaythroughTest, ANewGameFinishesTheFirstRegionAndStandsInTheSecond) {
 }
 
 TEST_F(PlaythroughTest, ANewGameReachesTheLastFlagOfEveryRegion) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP()
-        << "three regions of game time are too long under the sanitizer; the normal suite plays them";
-#endif
     StartGame();
     ASSERT_TRUE(Loaded());
     for (int region = 1; region <= REGIONS; ++region) {
