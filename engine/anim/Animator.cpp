@@ -407,10 +407,14 @@ void Animator::ApplyPose() {
     }
     _pose.BeginFrame();
     const size_t count = _pose.Count();
-    std::vector<PoseChannels::Value> current(count);
-    std::vector<PoseChannels::Value> previous(count);
-    std::vector<char> hasCurrent(count);
-    std::vector<char> hasPrevious(count);
+    _current.resize(count);
+    _previous.resize(count);
+    _hasCurrent.resize(count);
+    _hasPrevious.resize(count);
+    auto& current = _current;
+    auto& previous = _previous;
+    auto& hasCurrent = _hasCurrent;
+    auto& hasPrevious = _hasPrevious;
     for (int layer = 0; layer < LayerCount(); ++layer) {
         const LayerState& runtime = _layers[static_cast<size_t>(layer)];
         const float weight = layer == 0 ? 1.0f : std::clamp(runtime.Weight, 0.0f, 1.0f);

@@ -115,6 +115,12 @@ private:
     std::vector<LayerState> _layers;
     std::vector<std::vector<int>> _stateClips;  // per layer and state: index in the controller's clips
     PoseChannels _pose;
+    // ApplyPose's samples of the current and the previous state per channel, kept between frames so that a
+    // frame allocates nothing; a value counts only where its flag is set.
+    std::vector<PoseChannels::Value> _current;
+    std::vector<PoseChannels::Value> _previous;
+    std::vector<char> _hasCurrent;
+    std::vector<char> _hasPrevious;
     mutable std::vector<std::string> _warned;
 };
 
