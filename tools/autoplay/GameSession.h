@@ -166,8 +166,9 @@ public:
     void PlayFor(float seconds);
     // Plays the current region to its end as a steady player would, with no help: opens tiles as PlayFor
     // does, fights the camp's guards once their ground shows (standing just inside its own reach, outside
-    // theirs), banks the coins they drop and walks onto the flag once it stands. True when the next level
-    // started within the limit (seconds of game time).
+    // theirs), leaves alone an enemy its shots do not reach, builds the workbench and buys the better pick
+    // once the next tile wants iron, banks the coins the guards drop and walks onto the flag once it
+    // stands. True when the next level started within the limit (seconds of game time).
     bool PlayRegion(float limit);
 
 private:

@@ -20,8 +20,8 @@ using GameSessionSupport::GameSession;
 constexpr float REGION_LIMIT = 120.0f * 60.0f;
 constexpr int REGIONS = 3;
 
-// Region 1 alone is some forty minutes of game time: far too long a run under the sanitizers' slowdown,
-// which the normal suite plays in well under a minute.
+// Region 1 alone is some forty minutes of game time: about seven minutes of wall time under the
+// sanitizers, against a quarter of a minute in the normal suite, which plays both runs.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool UNDER_SANITIZER = true;
 #else
