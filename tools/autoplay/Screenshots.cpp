@@ -210,6 +210,64 @@ bool FallNight(GameSessionSupport::GameSession& session) {
     return true;
 }
 
+// Region 1 from the start: every picture but the restaurant's. The session ends before the restaurant's
+// starts, so that the restaurant's scene is the only one.
+bool RegionOne(Engine::GlRenderer& renderer, const std::filesystem::path& folder) {
+    GameSessionSupport::GameSession session;
+    session.OnFrame = [&renderer] { Engine::RenderSystem::Render(renderer); };
+    session.StartGame();
+    session.RunSeconds(1.0f);
+    if (!Save(renderer, folder / "screenshot-start.png")) {
+        return false;
+    }
+    const int openAtStart = session.OpenTiles();
+    const float start = session.Seconds();
+    while (session.OpenTiles() == openAtStart && session.Seconds() - start < PLAY_LIMIT) {
+        session.PlayFor(1.0f);
+    }
+    if (session.OpenTiles() == openAtStart) {
+        std::cerr << "frontier_screenshots: no tile opened in " << PLAY_LIMIT << " s of play\n";
+        return false;
+    }
+    // The opened tile's trees come out a moment after it opens.
+    session.RunSeconds(1.5f);
+    if (!Save(renderer, folder / "screenshot-tile-opened.png")) {
+        return false;
+    }
+    if (!BuildStations(session) || !Save(renderer, folder / "screenshot-stations.png")) {
+        return false;
+    }
+    if (!OpenGate(session) || !FallNight(session) || !Save(renderer, folder / "screenshot-night.png")) {
+        return false;
+    }
+    auto* settings = GeneralTools::UI::GameUI::Get<Game::Scripts::SettingsWindow>();
+    if (settings == nullptr) {
+        std::cerr << "frontier_screenshots: the scene has no settings window\n";
+        return false;
+    }
+    settings->Open();
+    session.RunSeconds(1.0f);
+    if (!Save(renderer, folder / "screenshot-settings.png")) {
+        return false;
+    }
+    settings->Close();
+    // Daybreak again for the pictures that follow.
+    if (const auto& cycle = session.TheGame()->DayCycle) {
+        cycle->Update(cycle->Duration() + 0.01f);
+    }
+    session.RunSeconds(3.0f);
+    // The tutorial's picture is still made when the training place's fails; the run reports the failure.
+    const bool upgrades = OpenTrainingPlace(session) && Save(renderer, folder / "screenshot-upgrades.png");
+    // A saved game whose first tutorial is not finished shows its hint over the dropped start money.
+    session.TheGame()->Flags.Clear(Game::Scripts::GameFlag::TutorialStep1);
+    session.SaveAndRestart();
+    session.RunSeconds(1.0f);
+    if (!Save(renderer, folder / "screenshot-tutorial.png")) {
+        return false;
+    }
+    return upgrades;
+}
+
 int Run(const std::filesystem::path& folder) {
     Engine::WindowOptions options;
     options.Hidden = true;
@@ -219,59 +277,9 @@ int Run(const std::filesystem::path& folder) {
     if (!renderer) {
         return 1;
     }
-    GameSessionSupport::GameSession session;
-    session.OnFrame = [&renderer] { Engine::RenderSystem::Render(*renderer); };
-    session.StartGame();
-    session.RunSeconds(1.0f);
-    if (!Save(*renderer, folder / "screenshot-start.png")) {
-        return 1;
-    }
-    const int openAtStart = session.OpenTiles();
-    const float start = session.Seconds();
-    while (session.OpenTiles() == openAtStart && session.Seconds() - start < PLAY_LIMIT) {
-        session.PlayFor(1.0f);
-    }
-    if (session.OpenTiles() == openAtStart) {
-        std::cerr << "frontier_screenshots: no tile opened in " << PLAY_LIMIT << " s of play\n";
-        return 1;
-    }
-    // The opened tile's trees come out a moment after it opens.
-    session.RunSeconds(1.5f);
-    if (!Save(*renderer, folder / "screenshot-tile-opened.png")) {
-        return 1;
-    }
-    if (!BuildStations(session) || !Save(*renderer, folder / "screenshot-stations.png")) {
-        return 1;
-    }
-    if (!OpenGate(session) || !FallNight(session) || !Save(*renderer, folder / "screenshot-night.png")) {
-        return 1;
-    }
-    auto* settings = GeneralTools::UI::GameUI::Get<Game::Scripts::SettingsWindow>();
-    if (settings == nullptr) {
-        std::cerr << "frontier_screenshots: the scene has no settings window\n";
-        return 1;
-    }
-    settings->Open();
-    session.RunSeconds(1.0f);
-    if (!Save(*renderer, folder / "screenshot-settings.png")) {
-        return 1;
-    }
-    settings->Close();
-    // Daybreak again for the pictures that follow.
-    if (const auto& cycle = session.TheGame()->DayCycle) {
-        cycle->Update(cycle->Duration() + 0.01f);
-    }
-    session.RunSeconds(3.0f);
-    // The tutorial's picture is still made when the training place's fails; the run reports the failure.
-    const bool upgrades = OpenTrainingPlace(session) && Save(*renderer, folder / "screenshot-upgrades.png");
-    // A saved game whose first tutorial is not finished shows its hint over the dropped start money.
-    session.TheGame()->Flags.Clear(Game::Scripts::GameFlag::TutorialStep1);
-    session.SaveAndRestart();
-    session.RunSeconds(1.0f);
-    if (!Save(*renderer, folder / "screenshot-tutorial.png")) {
-        return 1;
-    }
-    return Restaurant(*renderer, folder) && upgrades ? 0 : 1;
+    const bool regionOne = RegionOne(*renderer, folder);
+    const bool restaurant = Restaurant(*renderer, folder);
+    return regionOne && restaurant ? 0 : 1;
 }
 
 }  // namespace
