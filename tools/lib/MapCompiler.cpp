@@ -352,12 +352,16 @@ Json Body(const std::string& name, const std::string& mesh, const std::string& m
     return body;
 }
 
-// A world-space text: 100 canvas units to the metre, tilted back to face the camera above the map.
-Json Label(const std::string& name, const Json& position) {
-    Json label = Object(name, position);
+// A world-space text: 100 canvas units to the metre, tilted back to face the camera, height metres above its
+// parent. The rectangle's anchored position places a label under a parent without a rectangle, so it
+// carries the height as well.
+Json Label(const std::string& name, float height) {
+    Json label = Object(name, Vec3(0, height, 0));
     label["transform"]["rotation"] = Vec3(50.0f, 0, 0);
     label["transform"]["scale"] = Vec3(0.01f, 0.01f, 0.01f);
-    AddComponent(label, "Engine::RectTransform", Json{{"_sizeDelta", Json::array({300.0f, 160.0f})}});
+    AddComponent(label, "Engine::RectTransform",
+                 Json{{"_sizeDelta", Json::array({300.0f, 160.0f})},
+                      {"_anchoredPosition", Json::array({0.0f, height})}});
     // On the ground, so a character standing in front of it hides it.
     AddComponent(label, "Engine::Canvas", Json{{"_renderMode", 2}, {"_depthTested", true}});
     // A label is read, never pressed: it takes no part in the pointer's hit tests.
@@ -616,7 +620,7 @@ private:
                      Json{{"_visual", path + "/Visual"}, {"_info", path + "/Info"}});
         AddComponent(pad, "Engine::SphereCollider", Json{{"_isTrigger", true}, {"_radius", 1.0f}});
         AddChild(pad, Body("Visual", "Cylinder", "Pad", Vec3(0, 0, 0), Vec3(2.0f, 0.02f, 2.0f)));
-        AddChild(pad, Label("Info", Vec3(0, 0.8f, 0)));
+        AddChild(pad, Label("Info", 0.8f));
         return pad;
     }
 

@@ -2,6 +2,8 @@
 // walk to a tree, cut it until there is wood, pay a locked tile in, then save, restart and find the same map.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "game/presentation/map/RegenerationArea.h"
 #include "tools/autoplay/GameSession.h"
 
@@ -110,6 +112,21 @@ TEST_F(FirstRegionTest, LeavingThePadHalfwayKeepsWhatWasPaidAcrossARestart) {
     ASSERT_TRUE(Loaded());
     EXPECT_TRUE(Tile(FIRST_PAID_TILE).IsClosed());
     EXPECT_EQ(Tile(FIRST_PAID_TILE).Data()->Cost.front().Amount, remaining);
+}
+
+// A tile's cost stands on its pad as the player sees it: above the ground, so that its lines for wood, stone
+// and iron all show, and hidden where the player stands in front of it.
+TEST_F(FirstRegionTest, EveryTilesCostLabelStandsAboveItsPad) {
+    StartGame();
+    // As a drawn frame lays the labels out.
+    Engine::UiSystem::UpdateLayout();
+    for (const auto& tile : Map()->Tiles()->Tiles()) {
+        Engine::Transform* pad = tile->View()->GetInteractiveView()->GetTransform();
+        const auto* label = pad->Owner()->GetComponentInChildren<Engine::Canvas>(true);
+        ASSERT_NE(label, nullptr) << "tile " << tile->Id();
+        EXPECT_TRUE(label->DepthTested()) << "tile " << tile->Id();
+        EXPECT_GT(label->GetTransform()->Position().y - pad->Position().y, 0.5f) << "tile " << tile->Id();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/RefJson.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/pooling/Pool.h"
 #include "framework/pooling/TemplateRegistry.h"
 #include "game/core/balance/GameBalance.h"
@@ -16,6 +18,7 @@
 #include "game/core/combat/HealthComponent.h"
 #include "game/core/combat/TargetContainer.h"
 #include "game/core/interfaces/GameServices.h"
+#include "game/presentation/views/PointPurchaseInfo.h"
 #include "game/presentation/views/PointsOpenMap.h"
 #include "game/presentation/views/points/ArmyPointView.h"
 #include "game/presentation/views/points/NextLevelPointView.h"
@@ -141,6 +144,28 @@ TEST_F(PointFixture, AnUnboughtCampfireAsksItsRegionPriceOnItsPurchasePadWithIts
     EXPECT_FALSE(view->Interactive()->Owner()->ActiveSelf()) << "the pad waits for the build";
     EXPECT_NE(campfire.SpendComponent(), nullptr);
     EXPECT_FALSE(Registered(campfire));
+}
+
+// The player stands on a purchase pad to pay: its title stands above its cost, both above the pad once the
+// labels are laid out, and both are hidden where the player stands in front of them, not drawn over it.
+TEST_F(PointFixture, APurchasePadsTitleStandsAboveItsCostAboveThePadBehindThePlayer) {
+    for (const char* type : {"Campfire", "Turret", "UpgradePlayer", "UpgradeTools", "BuyMobComponent"}) {
+        BasePointView* view = Spawn(type, 1);
+        ASSERT_NE(view, nullptr);
+        PointPurchaseInfo* pad = view->PurchaseZone();
+        ASSERT_NE(pad, nullptr) << type;
+        Engine::UiSystem::UpdateLayout();
+        const float padHeight = pad->GetTransform()->Position().y;
+        float title = 0.0f;
+        float cost = 0.0f;
+        for (const Engine::Canvas* canvas : pad->Owner()->GetComponentsInChildren<Engine::Canvas>(true)) {
+            EXPECT_TRUE(canvas->DepthTested()) << type << " " << canvas->Owner()->Name();
+            const float height = canvas->GetTransform()->Position().y - padHeight;
+            (canvas->Owner()->Name() == "Title" ? title : cost) = height;
+        }
+        EXPECT_GT(cost, 0.5f) << type << ": the cost clears the ground";
+        EXPECT_GT(title, cost + 0.4f) << type << ": the title clears the cost";
+    }
 }
 
 TEST_F(PointFixture, PayingTheCampfireInBuildsItOnceAtLevelOneAsAnAttackTarget) {
