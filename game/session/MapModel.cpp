@@ -41,9 +41,12 @@ void MapModel::SetMapOverride(std::string name) {
     MapOverride() = std::move(name);
 }
 
+std::string MapModel::MapAssetName(int region) {
+    return MapOverride().empty() ? Engine::Format("Maps/loc-{0}", region) : "Maps/" + MapOverride();
+}
+
 void MapModel::InitView(int region) {
-    const std::string name =
-        MapOverride().empty() ? Engine::Format("Maps/loc-{0}", region) : "Maps/" + MapOverride();
+    const std::string name = MapAssetName(region);
     const Engine::SceneObject* source = Engine::Templates::LoadAsset(name);
     Engine::SceneObject* copy =
         GeneralTools::Tools::SceneObjectExtensionMethods::Copy(source, nullptr, "", true);

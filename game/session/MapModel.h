@@ -46,6 +46,8 @@ public:
     CustomerBehavior& Customers() { return _customerBehavior; }
     // The map template to place instead of the region's (the restaurant test map); empty for the region's.
     static void SetMapOverride(std::string name);
+    // The name of the map template that InitView places for the region.
+    static std::string MapAssetName(int region);
 
 private:
     // The navigation mesh of the placed map, which enemies walk.
