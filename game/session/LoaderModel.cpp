@@ -154,8 +154,8 @@ void LoaderModel::StartInitializingComponents() {
 
 void LoaderModel::StartLoadingSave() {
     Queue("LoadSave", [] { LoadSave(); });
-    // The region's map is read and built as an asset here, so that placing it when loading ends is only
-    // the copy.
+    // The region's map is read, built as an asset and its navigation mesh made here, so that placing it
+    // when loading ends is only the copy.
     Queue("MapTemplate.Read", [] {
         if (const auto name = MapAssetToPlace(); !name.empty()) {
             Engine::Templates::Find(name);
@@ -164,6 +164,11 @@ void LoaderModel::StartLoadingSave() {
     Queue("MapAsset.Build", [] {
         if (const auto name = MapAssetToPlace(); !name.empty()) {
             Engine::Templates::LoadAsset(name);
+        }
+    });
+    Queue("MapNavigation.Build", [] {
+        if (const auto name = MapAssetToPlace(); !name.empty()) {
+            MapModel::PrepareNavigation(name);
         }
     });
 }

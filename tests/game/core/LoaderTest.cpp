@@ -44,15 +44,16 @@ const std::vector<FrameRow> FRAME_TABLE{
     {11, LoaderState::InitializingComponents, 0.17f},
     {12, LoaderState::InitializingComponents, 0.20f},
     {13, LoaderState::LoadingSave, 0.20f},
-    {14, LoaderState::LoadingSave, 0.30f},
-    {15, LoaderState::LoadingSave, 0.40f},
-    {16, LoaderState::LoadingSave, 0.50f},
-    {17, LoaderState::Finishing, 0.50f},
-    {18, LoaderState::Finishing, 0.6667f},
-    {19, LoaderState::Finishing, 0.8333f},
-    {20, LoaderState::Finishing, 1.0f},
-    {21, LoaderState::Finished, 1.0f},
+    {14, LoaderState::LoadingSave, 0.275f},
+    {15, LoaderState::LoadingSave, 0.35f},
+    {16, LoaderState::LoadingSave, 0.425f},
+    {17, LoaderState::LoadingSave, 0.50f},
+    {18, LoaderState::Finishing, 0.50f},
+    {19, LoaderState::Finishing, 0.6667f},
+    {20, LoaderState::Finishing, 0.8333f},
+    {21, LoaderState::Finishing, 1.0f},
     {22, LoaderState::Finished, 1.0f},
+    {23, LoaderState::Finished, 1.0f},
 };
 
 class LoaderTest : public GameCoreTestSupport::GameCoreTest {
@@ -83,10 +84,10 @@ TEST_F(LoaderTest, StartUpWithASavedGameFollowsTheFrameTable) {
 
 TEST_F(LoaderTest, StartUpWithoutASavedGameTakesTheSameFramesAndWritesTheFirstSnapshotOnce) {
     auto* root = StartScene();
-    for (int update = 1; update <= 22; ++update) {
+    for (int update = 1; update <= 23; ++update) {
         RunFrames(1);
-        // The first save is the second action of the Finishing stage (update 19); nothing writes before it.
-        EXPECT_EQ(Store->Has("snapshot"), update >= 19) << "after update " << update;
+        // The first save is the second action of the Finishing stage (update 20); nothing writes before it.
+        EXPECT_EQ(Store->Has("snapshot"), update >= 20) << "after update " << update;
     }
     EXPECT_EQ(root->Loader()->State(), LoaderState::Finished);
     EXPECT_NEAR(root->Loader()->Progress(), 1.0f, 1e-4);
@@ -106,7 +107,7 @@ TEST_F(LoaderTest, RegistersTheLoaderFirstAndTheModelsInTheirOrder) {
 
 TEST_F(LoaderTest, ModelsAreFirstUpdatedInTheFrameAfterLoadingEnds) {
     StartScene();
-    RunFrames(21);
+    RunFrames(22);
     const auto played = Models::Get<GameModel>()->GetParam(GameParamType::TotalPlayTime, false);
     EXPECT_EQ(played->Value(), 0);
     // The autosave countdown does not run during loading either.
@@ -129,7 +130,7 @@ TEST_F(LoaderTest, ASecondStartAndUpdatesBeforeTheStartOrAfterTheEndDoNothing) {
     EXPECT_EQ(root->Loader()->State(), LoaderState::InitializingComponents);
     EXPECT_EQ(root->Loader()->Progress(), progress);
 
-    RunFrames(13);
+    RunFrames(14);
     ASSERT_EQ(root->Loader()->State(), LoaderState::Finished);
     root->Loader()->Update(1);
     EXPECT_EQ(root->Loader()->Progress(), 1.0f);
@@ -148,7 +149,7 @@ TEST_F(LoaderTest, AFailingStartUpActionIsReportedAndDroppedAndLoadingStillEnds)
     int loadedEvents = 0;
     RunFrames(1);
     root->Loader()->LoadedEvent.Add([&] { ++loadedEvents; });
-    RunFrames(20);
+    RunFrames(21);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Start-up step GameSave.Save failed: disk full"));
     EXPECT_EQ(root->Loader()->State(), LoaderState::Finished);
     EXPECT_NEAR(root->Loader()->Progress(), 1.0f, 1e-4);
