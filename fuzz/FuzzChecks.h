@@ -50,7 +50,7 @@ inline std::filesystem::path SourceDir() {
 namespace Detail {
 
 // The loader's first save comes in this frame; the state is then the merged saved game, before any play.
-constexpr int FRAMES_UNTIL_FIRST_SAVE = 11;
+constexpr int FRAMES_UNTIL_FIRST_SAVE = 20;
 // The game then starts on what it loaded (map, player, tiles) and plays a few frames.
 constexpr int FRAMES_OF_PLAY = 10;
 

@@ -1,5 +1,7 @@
 #include "engine/render/Sprites.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -7,6 +9,7 @@
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathJson.h"
+#include "engine/render/PngStream.h"
 
 namespace Engine {
 namespace {
@@ -17,11 +20,23 @@ struct SpriteStore {
     bool Loaded = false;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> ByName;
     std::set<std::string, std::less<>> Missing;
+    // Sheets whose image is still being decoded (LoadPart); their sprites are listed already.
+    std::vector<std::unique_ptr<PngStream>> Decoding;
 };
 
 SpriteStore& Store() {
     static SpriteStore store;
     return store;
+}
+
+// The sheet's texture: decoded later, a band at a time, when it can be streamed; else read whole now.
+std::shared_ptr<Texture> OpenSheetImage(const std::filesystem::path& path, const std::string& file) {
+    if (auto stream = PngStream::Open(path, file)) {
+        auto texture = stream->Image();
+        Store().Decoding.push_back(std::move(stream));
+        return texture;
+    }
+    return Texture::LoadPng(path, file);
 }
 
 void LoadSheet(const Json& sheet) {
@@ -31,7 +46,7 @@ void LoadSheet(const Json& sheet) {
         Log::Error("Sprite sheet {0}.png is missing", file);
         return;
     }
-    auto texture = Texture::LoadPng(*path, file);
+    auto texture = OpenSheetImage(*path, file);
     if (!texture) {
         return;
     }
@@ -50,7 +65,19 @@ void LoadSheet(const Json& sheet) {
     }
 }
 
-void EnsureLoaded() {
+// Decodes every sheet's image up to the given share of its rows (0 to 1); finished images are let go.
+void DecodeSheets(double share) {
+    auto& decoding = Store().Decoding;
+    for (const auto& stream : decoding) {
+        stream->DecodeUpTo(share >= 1.0 ? stream->Height()
+                                        : static_cast<int>(share * static_cast<double>(stream->Height())));
+    }
+    if (share >= 1.0) {
+        decoding.clear();
+    }
+}
+
+void ReadIndex() {
     SpriteStore& store = Store();
     if (store.Loaded) {
         return;
@@ -70,7 +97,31 @@ void EnsureLoaded() {
     }
 }
 
+void EnsureLoaded() {
+    ReadIndex();
+    if (!Store().Decoding.empty()) {
+        DecodeSheets(1.0);
+    }
+}
+
 }  // namespace
+
+void Sprites::Load() {
+    EnsureLoaded();
+}
+
+void Sprites::LoadPart(int part, int parts) {
+    // Without sprites in the assets there is nothing to read ahead; a sprite asked for says so.
+    if (!Store().Loaded && !Resources::Exists(INDEX_NAME)) {
+        return;
+    }
+    ReadIndex();
+    if (parts <= 0 || part + 1 >= parts) {
+        DecodeSheets(1.0);
+        return;
+    }
+    DecodeSheets(static_cast<double>(std::max(part, 0) + 1) / static_cast<double>(parts));
+}
 
 std::shared_ptr<Sprite> Sprites::Get(std::string_view name) {
     EnsureLoaded();

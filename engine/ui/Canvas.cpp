@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -46,14 +45,18 @@ bool UnderACanvas(const SceneObject& object, HasCanvas&& hasCanvas) {
 }  // namespace
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
-    std::unordered_set<const SceneObject*> owners;
+    // A sorted list rather than a hash set: there are a few canvases, and this runs several times a frame.
+    std::vector<const SceneObject*> owners;
+    owners.reserve(Registry().size());
     for (const Canvas* canvas : Registry()) {
-        owners.insert(canvas->Owner());
+        owners.push_back(canvas->Owner());
     }
+    std::sort(owners.begin(), owners.end());
     std::vector<Canvas*> roots;
     for (Canvas* canvas : Registry()) {
-        if (!UnderACanvas(*canvas->Owner(),
-                          [&](const SceneObject* parent) { return owners.contains(parent); })) {
+        if (!UnderACanvas(*canvas->Owner(), [&](const SceneObject* parent) {
+                return std::binary_search(owners.begin(), owners.end(), parent);
+            })) {
             roots.push_back(canvas);
         }
     }

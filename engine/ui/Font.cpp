@@ -80,9 +80,16 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
     font->_descender = static_cast<float>(face->descender) / units;
     font->_lineHeight = static_cast<float>(face->height) / units;
     font->_atlas = std::make_shared<Texture>("FontAtlas", ATLAS_SIZE, ATLAS_SIZE);
-    // White everywhere: the glyph's coverage is the alpha, so vertex colours tint the text.
-    for (size_t i = 0; i < font->_atlas->Pixels().size(); i += 4) {
-        font->_atlas->Pixels()[i] = font->_atlas->Pixels()[i + 1] = font->_atlas->Pixels()[i + 2] = 255;
+    // White everywhere: the glyph's coverage is the alpha, so vertex colours tint the text. Filled a row at
+    // a time: the atlas is four megabytes, made while the game starts.
+    auto& pixels = font->_atlas->Pixels();
+    const size_t rowBytes = static_cast<size_t>(ATLAS_SIZE) * 4;
+    for (size_t i = 0; i < rowBytes; i += 4) {
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+        pixels[i + 3] = 0;
+    }
+    for (size_t row = rowBytes; row < pixels.size(); row += rowBytes) {
+        std::copy_n(pixels.begin(), rowBytes, pixels.begin() + static_cast<std::ptrdiff_t>(row));
     }
     font->_atlas->MarkChanged();
     return font;

@@ -7,19 +7,84 @@
 
 namespace Engine {
 
+namespace {
+
+// Changes whenever a rectangle component is made or destroyed: a parent may have gained or lost its
+// rectangle, and a kept pointer to a parent's component may no longer hold.
+uint64_t& Generation() {
+    static uint64_t generation = 1;
+    return generation;
+}
+
+uint64_t NextStamp() {
+    static uint64_t stamp = 0;
+    return ++stamp;
+}
+
+}  // namespace
+
+RectTransform::RectTransform() {
+    ++Generation();
+}
+
+RectTransform::~RectTransform() {
+    ++Generation();
+}
+
+bool RectTransform::OwnInputsHold() const {
+    const RectCache& cache = _cache;
+    return cache.Valid && cache.Generation == Generation() && !IsDestroyed() && Owner() != nullptr &&
+           Owner()->Parent() == cache.ParentObject && cache.AnchorMin == _anchorMin &&
+           cache.AnchorMax == _anchorMax && cache.Pivot == _pivot && cache.SizeDelta == _sizeDelta;
+}
+
+bool RectTransform::CacheHolds() const {
+    // While the generation holds, no rectangle was destroyed, so the kept parent pointers are alive.
+    for (const RectTransform* rect = this; rect != nullptr; rect = rect->_cache.Parent) {
+        if (!rect->OwnInputsHold()) {
+            return false;
+        }
+        if (rect->_cache.Parent != nullptr && rect->_cache.ParentStamp != rect->_cache.Parent->_cache.Stamp) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const RectTransform::RectCache& RectTransform::Cached() const {
+    if (CacheHolds()) {
+        return _cache;
+    }
+    const RectTransform* parent = ParentRectTransform();
+    RectCache cache;
+    cache.ParentValue = parent ? parent->GetRect() : Rect{};
+    const glm::vec2 size = cache.ParentValue.Size() * (_anchorMax - _anchorMin) + _sizeDelta;
+    cache.Value = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    cache.Valid = Owner() != nullptr;
+    cache.Generation = Generation();
+    cache.Stamp = NextStamp();
+    cache.ParentStamp = parent ? parent->_cache.Stamp : 0;
+    cache.ParentObject = Owner() ? Owner()->Parent() : nullptr;
+    cache.Parent = parent;
+    cache.AnchorMin = _anchorMin;
+    cache.AnchorMax = _anchorMax;
+    cache.Pivot = _pivot;
+    cache.SizeDelta = _sizeDelta;
+    _cache = cache;
+    return _cache;
+}
+
 RectTransform* RectTransform::ParentRectTransform() const {
     const SceneObject* parent = Owner() ? Owner()->Parent() : nullptr;
     return parent ? UiComponents::First<RectTransform>(*parent) : nullptr;
 }
 
 RectTransform::Rect RectTransform::ParentRect() const {
-    const RectTransform* parent = ParentRectTransform();
-    return parent ? parent->GetRect() : Rect{};
+    return Cached().ParentValue;
 }
 
 RectTransform::Rect RectTransform::GetRect() const {
-    const glm::vec2 size = ParentRect().Size() * (_anchorMax - _anchorMin) + _sizeDelta;
-    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    return Cached().Value;
 }
 
 glm::vec2 RectTransform::AnchorReference() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <tuple>
 
@@ -36,6 +37,11 @@ public:
             return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
         }
     };
+
+    RectTransform();
+    ~RectTransform() override;
+    RectTransform(const RectTransform&) = delete;
+    RectTransform& operator=(const RectTransform&) = delete;
 
     glm::vec2 AnchorMin() const { return _anchorMin; }
     glm::vec2 AnchorMax() const { return _anchorMax; }
@@ -90,6 +96,27 @@ public:
     }
 
 private:
+    // The rectangle and the parent's rectangle worked out last, with what they came from. They stand while
+    // the own anchors, pivot and size, the parent object and every rectangle above are as they were: the
+    // UI walks ask for rectangles many times a frame, and most never change.
+    struct RectCache {
+        bool Valid = false;
+        uint64_t Generation = 0;
+        uint64_t Stamp = 0;
+        uint64_t ParentStamp = 0;
+        const SceneObject* ParentObject = nullptr;
+        const RectTransform* Parent = nullptr;
+        glm::vec2 AnchorMin{0.0f};
+        glm::vec2 AnchorMax{0.0f};
+        glm::vec2 Pivot{0.0f};
+        glm::vec2 SizeDelta{0.0f};
+        Rect Value;
+        Rect ParentValue;
+    };
+    const RectCache& Cached() const;
+    bool CacheHolds() const;
+    bool OwnInputsHold() const;
+
     glm::vec2 AnchorReference() const;
     // Takes over a local position that was set on the transform directly.
     void PullFromTransform() const;
@@ -101,6 +128,7 @@ private:
     glm::vec2 _sizeDelta{100.0f};
     mutable glm::vec2 _appliedLocal{0.0f};
     mutable bool _applied = false;
+    mutable RectCache _cache;
 };
 
 }  // namespace Engine

@@ -11,7 +11,14 @@
 
 namespace Engine {
 
-RichText::RichText() : _font(Font::Default()) {}
+RichText::RichText() = default;
+
+Font* RichText::TheFont() const {
+    if (!_font) {
+        _font = Font::Default();
+    }
+    return _font.get();
+}
 
 void RichText::SetText(std::string text) {
     _text = std::move(text);
@@ -40,7 +47,7 @@ void RichText::EnsureLayout() const {
     _layoutWrap = _wrap;
     _layoutColor = _color;
     _layoutValid = true;
-    if (!_font) {
+    if (TheFont() == nullptr) {
         _layout = RichTextLayout{};
         return;
     }
@@ -75,7 +82,7 @@ float RichText::PreferredHeight() const {
 }
 
 glm::vec2 RichText::GetPreferredValues(const std::string& text, float maxWidth, float maxHeight) const {
-    if (!_font) {
+    if (TheFont() == nullptr) {
         return glm::vec2(0.0f);
     }
     RichTextLayout layout;
@@ -105,11 +112,10 @@ glm::vec2 RichText::BlockOrigin() const {
     return {rect.x, top};
 }
 
-std::vector<UiQuad> RichText::BuildQuads(float pixelScale) const {
-    std::vector<UiQuad> quads;
+void RichText::BuildQuads(float pixelScale, std::vector<UiQuad>& quads) const {
     EnsureLayout();
-    if (!_font) {
-        return quads;
+    if (TheFont() == nullptr) {
+        return;
     }
     const RectTransform* rectTransform = GetRectTransform();
     const auto rect = rectTransform ? rectTransform->GetRect() : RectTransform::Rect{};
@@ -175,19 +181,17 @@ std::vector<UiQuad> RichText::BuildQuads(float pixelScale) const {
         quad.Texture = _font->Atlas().get();
         quads.push_back(quad);
     }
-    return quads;
 }
 
 void RichText::Populate(std::vector<UiQuad>& quads) const {
     const Canvas* canvas = GetCanvas();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-    for (UiQuad& quad : BuildQuads(scale > 0.0f ? scale : 1.0f)) {
-        quads.push_back(quad);
-    }
+    BuildQuads(scale > 0.0f ? scale : 1.0f, quads);
 }
 
 std::pair<glm::vec2, glm::vec2> RichText::TextBounds() const {
-    const auto quads = BuildQuads(1.0f);
+    std::vector<UiQuad> quads;
+    BuildQuads(1.0f, quads);
     if (quads.empty()) {
         return {glm::vec2(0.0f), glm::vec2(0.0f)};
     }

@@ -93,7 +93,8 @@ private:
     void EnsureLayout() const;
     // Top-left of the text block in local space, for the alignment.
     glm::vec2 BlockOrigin() const;
-    std::vector<UiQuad> BuildQuads(float pixelScale) const;
+    // Appends the label's quads to `quads`.
+    void BuildQuads(float pixelScale, std::vector<UiQuad>& quads) const;
 
     std::string _text;
     float _fontSize = 36.0f;
@@ -103,7 +104,10 @@ private:
     int _maxVisibleCharacters = std::numeric_limits<int>::max();
     int _renderQueue = 3000;
 
-    std::shared_ptr<Font> _font;
+    // The game's font, taken on first use rather than when the label is made: templates make labels while
+    // the game starts, before the start-up step that reads the font.
+    Font* TheFont() const;
+    mutable std::shared_ptr<Font> _font;
     mutable RichTextLayout _layout;
     mutable bool _layoutValid = false;
     mutable std::string _layoutText;

@@ -95,6 +95,12 @@ Projected Project(const DrawContext& context, const glm::vec3& point) {
     return result;
 }
 
+// world * (corner, 0, 1) as the general product adds it up, without the products by 0 and 1: the same
+// sums in the same order, so the same result for every finite matrix.
+glm::vec3 CornerToWorld(const glm::mat4& world, const glm::vec2& corner) {
+    return glm::vec3((world[0] * corner.x + world[1] * corner.y) + world[3]);
+}
+
 void DrawBranch(SceneObject& object, float alpha, DrawContext& context) {
     if (!object.ActiveInHierarchy()) {
         return;
@@ -114,7 +120,7 @@ void DrawBranch(SceneObject& object, float alpha, DrawContext& context) {
             UiVertex corners[4];
             bool visible = true;
             for (size_t i = 0; i < 4; ++i) {
-                const glm::vec3 point = glm::vec3(world * glm::vec4(quad.Corners[i], 0.0f, 1.0f));
+                const glm::vec3 point = CornerToWorld(world, quad.Corners[i]);
                 if (context.Camera != nullptr) {
                     const Projected projected = Project(context, point);
                     visible = visible && projected.InFront;

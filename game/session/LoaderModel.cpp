@@ -2,7 +2,10 @@
 
 #include <exception>
 
+#include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Font.h"
 #include "framework/localization/Localization.h"
 #include "framework/model/Models.h"
 #include "framework/pooling/Pool.h"
@@ -36,6 +39,9 @@ namespace Game::Scripts {
 using GeneralTools::Model::Models;
 
 namespace {
+
+// The sprite sheets are decoded over this many frames: read at once they would take longer than a frame.
+constexpr int SPRITE_LOAD_STEPS = 4;
 
 LoaderState NextState(LoaderState state) {
     return state == LoaderState::Finished ? state : static_cast<LoaderState>(static_cast<int>(state) + 1);
@@ -74,7 +80,14 @@ void LoaderModel::StartLoading() {
             sounds->Init();
         }
     });
-    Run("OpenLoading", [this] { OpenLoading(); });
+    // The font and the sprite sheets are read in steps of their own, before the loading window is first
+    // drawn: read on first use they would make one long frame of it. The Started stage's weight is
+    // granted above, so these steps add nothing to the progress.
+    Queue("Font.Load", [] { Engine::Font::Default(); });
+    for (int part = 0; part < SPRITE_LOAD_STEPS; ++part) {
+        Queue("Sprites.Load", [part] { Engine::Sprites::LoadPart(part, SPRITE_LOAD_STEPS); });
+    }
+    Queue("OpenLoading", [this] { OpenLoading(); });
     _state = LoaderState::Started;
 }
 
@@ -141,12 +154,34 @@ void LoaderModel::StartInitializingComponents() {
 
 void LoaderModel::StartLoadingSave() {
     Queue("LoadSave", [] { LoadSave(); });
+    // The region's map is read, built as an asset and its navigation mesh made here, so that placing it
+    // when loading ends is only the copy.
+    Queue("MapTemplate.Read", [] {
+        if (const auto name = MapAssetToPlace(); !name.empty()) {
+            Engine::Templates::Find(name);
+        }
+    });
+    Queue("MapAsset.Build", [] {
+        if (const auto name = MapAssetToPlace(); !name.empty()) {
+            Engine::Templates::LoadAsset(name);
+        }
+    });
+    Queue("MapNavigation.Build", [] {
+        if (const auto name = MapAssetToPlace(); !name.empty()) {
+            MapModel::PrepareNavigation(name);
+        }
+    });
 }
 
 void LoaderModel::StartFinishing() {
     Queue("GameUI.Init", [] { GameWindows::Init(); });
     Queue("GameSave.Save", [] { GameSave::Save(); });
     Queue("Models.Start", [] { Models::Start(); });
+}
+
+std::string LoaderModel::MapAssetToPlace() {
+    const auto game = Models::Get<GameModel>();
+    return game ? MapModel::MapAssetName(game->GetCurrentRegion()) : std::string();
 }
 
 void LoaderModel::OnLoaded() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Ref.h"
@@ -54,6 +55,9 @@ private:
     void SetProgress(float progress);
 
     static void CreateModels();
+    // The map template that the game model places when loading ends (the loaded game's region); empty
+    // without a game model.
+    static std::string MapAssetToPlace();
     static void InitLocalization();
     static void ApplyLanguage();
 

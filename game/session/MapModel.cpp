@@ -1,5 +1,6 @@
 #include "game/session/MapModel.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/Templates.h"
@@ -32,8 +33,16 @@ std::string& MapOverride() {
     return name;
 }
 
-[[maybe_unused]] const int RESET_HOOK =
-    Engine::EngineLoop::AddHook(Engine::EngineLoop::Phase::Reset, [] { MapOverride().clear(); });
+// The ground the navigation mesh was last built from.
+std::vector<Engine::NavBox>& BuiltGround() {
+    static std::vector<Engine::NavBox> ground;
+    return ground;
+}
+
+[[maybe_unused]] const int RESET_HOOK = Engine::EngineLoop::AddHook(Engine::EngineLoop::Phase::Reset, [] {
+    MapOverride().clear();
+    BuiltGround().clear();
+});
 
 }  // namespace
 
@@ -41,9 +50,12 @@ void MapModel::SetMapOverride(std::string name) {
     MapOverride() = std::move(name);
 }
 
+std::string MapModel::MapAssetName(int region) {
+    return MapOverride().empty() ? Engine::Format("Maps/loc-{0}", region) : "Maps/" + MapOverride();
+}
+
 void MapModel::InitView(int region) {
-    const std::string name =
-        MapOverride().empty() ? Engine::Format("Maps/loc-{0}", region) : "Maps/" + MapOverride();
+    const std::string name = MapAssetName(region);
     const Engine::SceneObject* source = Engine::Templates::LoadAsset(name);
     Engine::SceneObject* copy =
         GeneralTools::Tools::SceneObjectExtensionMethods::Copy(source, nullptr, "", true);
@@ -58,6 +70,16 @@ void MapModel::InitView(int region) {
     BuildNavigationMesh(*view);
 }
 
+namespace {
+
+bool SameGround(const std::vector<Engine::NavBox>& a, const std::vector<Engine::NavBox>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.Center == y.Center && x.Size == y.Size && x.YawDegrees == y.YawDegrees;
+    });
+}
+
+}  // namespace
+
 void MapModel::BuildNavigationMesh(const MapView& view) {
     // Enemies walk the whole ground of the region, every tile's slab, open or not.
     std::vector<Engine::NavBox> ground;
@@ -67,8 +89,20 @@ void MapModel::BuildNavigationMesh(const MapView& view) {
             ground.push_back(Engine::NavBox{bounds.Center, bounds.Size, 0.0f});
         }
     }
-    if (!ground.empty()) {
-        Engine::NavMesh::Build(ground, {});
+    // The loader builds the mesh from the map's asset ahead of placing it: the same ground needs no second
+    // build.
+    if (ground.empty() || (Engine::NavMesh::HasMesh() && SameGround(ground, BuiltGround()))) {
+        return;
+    }
+    if (Engine::NavMesh::Build(ground, {})) {
+        BuiltGround() = std::move(ground);
+    }
+}
+
+void MapModel::PrepareNavigation(const std::string& mapAsset) {
+    const Engine::SceneObject* asset = Engine::Templates::LoadAsset(mapAsset);
+    if (const MapView* view = asset != nullptr ? asset->GetComponent<MapView>() : nullptr) {
+        BuildNavigationMesh(*view);
     }
 }
 

@@ -46,6 +46,11 @@ public:
     CustomerBehavior& Customers() { return _customerBehavior; }
     // The map template to place instead of the region's (the restaurant test map); empty for the region's.
     static void SetMapOverride(std::string name);
+    // The name of the map template that InitView places for the region.
+    static std::string MapAssetName(int region);
+    // Builds the navigation mesh from the map template's asset, before the map is placed; placing a map
+    // on the same ground then keeps it.
+    static void PrepareNavigation(const std::string& mapAsset);
 
 private:
     // The navigation mesh of the placed map, which enemies walk.

@@ -10,7 +10,7 @@ function(expect_save name xdg expected)
     set(work "${FOLDER}/${name}")
     file(MAKE_DIRECTORY "${work}/home" "${work}/cwd")
     execute_process(COMMAND ${CMAKE_COMMAND} -E env "XDG_DATA_HOME=${xdg}" "HOME=${work}/home"
-                            "${FRONTIER}" --headless --frames 20
+                            "${FRONTIER}" --headless --frames 30
                     WORKING_DIRECTORY "${work}/cwd" RESULT_VARIABLE result ERROR_VARIABLE err)
     if(NOT result EQUAL 0)
         string(APPEND failures "${name}: exit code ${result}\n${err}\n")

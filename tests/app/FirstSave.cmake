@@ -1,7 +1,7 @@
 # Runs the program headless with a preferences folder of its own and checks that start-up wrote the first
 # saved game there. Arguments: -DFRONTIER=<program> -DFOLDER=<preferences folder>.
 file(REMOVE_RECURSE "${FOLDER}")
-execute_process(COMMAND "${FRONTIER}" --headless --frames 20 --prefs "${FOLDER}" RESULT_VARIABLE result)
+execute_process(COMMAND "${FRONTIER}" --headless --frames 30 --prefs "${FOLDER}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "frontier exited with ${result}")
 endif()

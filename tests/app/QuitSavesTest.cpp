@@ -142,7 +142,7 @@ protected:
 };
 
 // The frames of fixed 1/60 s that start-up takes before the game model counts play time.
-constexpr int START_UP_FRAMES = 13;
+constexpr int START_UP_FRAMES = 22;
 // Slack for the frames around the start and the end; far below the three seconds between autosaves.
 constexpr double FRAME_SLACK_SECONDS = 8.0 / 60.0;
 

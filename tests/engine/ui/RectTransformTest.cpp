@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "tests/engine/RenderTestFixture.h"
 
@@ -144,3 +148,83 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+RectTransform::Rect RectFromScratch(const RectTransform& rect);
+
+// The parent's rectangle worked out from scratch; empty when the parent has none.
+RectTransform::Rect ParentFromScratch(const RectTransform& rect) {
+    const SceneObject* parent = rect.Owner()->Parent();
+    const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parentRect ? RectFromScratch(*parentRect) : RectTransform::Rect{};
+}
+
+// The rectangle worked out from scratch, up the parents: what a kept rectangle must always equal.
+RectTransform::Rect RectFromScratch(const RectTransform& rect) {
+    const glm::vec2 size =
+        ParentFromScratch(rect).Size() * (rect.AnchorMax() - rect.AnchorMin()) + rect.SizeDelta();
+    return {-rect.Pivot().x * size.x, -rect.Pivot().y * size.y, size.x, size.y};
+}
+
+struct ChangeCase {
+    const char* Name;
+    // Changes the tree of root (400 x 200) > middle (stretched, -20 x -20) > leaf (stretched, -10 x -10),
+    // after every rectangle has been asked for once.
+    std::function<void(SceneObject& root, SceneObject& middle, SceneObject& leaf, SceneObject& other)> Change;
+};
+
+class KeptRectTest : public RectTransformTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// Every change that moves a rectangle's size is seen by the rectangles below it, however far down.
+TEST_P(KeptRectTest, ARectangleAskedForAgainFollowsEveryChangeAboveIt) {
+    SceneObject* root = _parent;
+    SceneObject* middle = UiObject("Middle", root->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {-20, -20});
+    SceneObject* leaf = UiObject("Leaf", middle->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {-10, -10});
+    SceneObject* other = UiObject("Other", nullptr, glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {1000, 40});
+    auto* leafRect = leaf->GetComponent<RectTransform>();
+    ASSERT_EQ(leafRect->Size(), glm::vec2(370, 170));
+    GetParam().Change(*root, *middle, *leaf, *other);
+    const auto kept = leafRect->GetRect();
+    const auto fresh = RectFromScratch(*leafRect);
+    EXPECT_EQ(kept.Min(), fresh.Min());
+    EXPECT_EQ(kept.Size(), fresh.Size());
+    EXPECT_EQ(leafRect->ParentRect().Size(), ParentFromScratch(*leafRect).Size());
+}
+
+RectTransform* RectOf(SceneObject& object) {
+    return object.GetComponent<RectTransform>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptRectTest,
+    ::testing::Values(
+        ChangeCase{"RootResized",
+                   [](auto& root, auto&, auto&, auto&) {
+                       RectOf(root)->SetSizeDelta({600, 90});
+                   }},
+        ChangeCase{"MiddleAnchorsMoved",
+                   [](auto&, auto& middle, auto&, auto&) {
+                       RectOf(middle)->SetAnchors({0.25f, 0}, {0.5f, 1});
+                   }},
+        ChangeCase{"LeafPivotMoved",
+                   [](auto&, auto&, auto& leaf, auto&) {
+                       RectOf(leaf)->SetPivot({0, 1});
+                   }},
+        ChangeCase{"MiddleMovedUnderAnotherParent",
+                   [](auto&, auto& middle, auto&, auto& other) {
+                       middle.GetTransform()->SetParent(other.GetTransform(), false);
+                   }},
+        ChangeCase{"LeafMovedToTheTop",
+                   [](auto&, auto&, auto& leaf, auto&) { leaf.GetTransform()->SetParent(nullptr, false); }},
+        ChangeCase{"MiddleFieldsReadFromATemplate",
+                   [](auto&, auto& middle, auto&, auto&) {
+                       const auto* type = Engine::TypeRegistry::Find(typeid(RectTransform));
+                       type->Read(Engine::Json{{"_sizeDelta", {50, 60}}}, *RectOf(middle));
+                   }},
+        ChangeCase{"MiddleLosesItsRectangle", [](auto&, auto& middle, auto&,
+                                                 auto&) { Engine::Scene::DestroyImmediate(RectOf(middle)); }},
+        ChangeCase{"RootResizedAfterTheMiddleWasAskedForAlone",
+                   [](auto& root, auto& middle, auto&, auto&) {
+                       RectOf(root)->SetSizeDelta({300, 300});
+                       (void)RectOf(middle)->GetRect();
+                   }}),
+    [](const auto& info) { return std::string(info.param.Name); });

@@ -131,7 +131,7 @@ protected:
         OpenStore();
         Engine::LogCapture log;
         StartScene();
-        RunFrames(11);
+        RunFrames(20);
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
         EXPECT_EQ(_file->Get(GameSave::KEY), saved);
     }

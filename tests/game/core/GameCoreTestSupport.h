@@ -75,7 +75,7 @@ protected:
         ResetStatics();
     }
     // A whole start-up: the frame after it runs the first full frame loop.
-    static constexpr int START_UP_FRAMES = 13;
+    static constexpr int START_UP_FRAMES = 22;
 
     std::shared_ptr<Engine::PreferencesMemory> Store;
     Game::Scripts::DateTime Now = NOW;

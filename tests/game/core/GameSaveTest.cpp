@@ -49,7 +49,7 @@ protected:
     // Starts the game and runs the loader up to and including its first save.
     void LoadUntilFirstSave() {
         StartScene();
-        RunFrames(11);
+        RunFrames(20);
     }
     void LoadFully() {
         StartScene();

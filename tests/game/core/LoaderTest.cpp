@@ -28,22 +28,32 @@ struct FrameRow {
     float Progress;
 };
 
-// State and progress after each frame update of the root behaviour; the first frame also starts it.
+// State and progress after each frame update of the root behaviour; the first frame also starts it. The
+// first six updates read the font, decode the sprite sheets in four bands and open the loading window.
 const std::vector<FrameRow> FRAME_TABLE{
-    {1, LoaderState::InitializingComponents, 0.05f},
-    {2, LoaderState::InitializingComponents, 0.08f},
-    {3, LoaderState::InitializingComponents, 0.11f},
-    {4, LoaderState::InitializingComponents, 0.14f},
-    {5, LoaderState::InitializingComponents, 0.17f},
-    {6, LoaderState::InitializingComponents, 0.20f},
-    {7, LoaderState::LoadingSave, 0.20f},
-    {8, LoaderState::LoadingSave, 0.50f},
-    {9, LoaderState::Finishing, 0.50f},
-    {10, LoaderState::Finishing, 0.6667f},
-    {11, LoaderState::Finishing, 0.8333f},
-    {12, LoaderState::Finishing, 1.0f},
-    {13, LoaderState::Finished, 1.0f},
-    {14, LoaderState::Finished, 1.0f},
+    {1, LoaderState::Started, 0.05f},
+    {2, LoaderState::Started, 0.05f},
+    {3, LoaderState::Started, 0.05f},
+    {4, LoaderState::Started, 0.05f},
+    {5, LoaderState::Started, 0.05f},
+    {6, LoaderState::Started, 0.05f},
+    {7, LoaderState::InitializingComponents, 0.05f},
+    {8, LoaderState::InitializingComponents, 0.08f},
+    {9, LoaderState::InitializingComponents, 0.11f},
+    {10, LoaderState::InitializingComponents, 0.14f},
+    {11, LoaderState::InitializingComponents, 0.17f},
+    {12, LoaderState::InitializingComponents, 0.20f},
+    {13, LoaderState::LoadingSave, 0.20f},
+    {14, LoaderState::LoadingSave, 0.275f},
+    {15, LoaderState::LoadingSave, 0.35f},
+    {16, LoaderState::LoadingSave, 0.425f},
+    {17, LoaderState::LoadingSave, 0.50f},
+    {18, LoaderState::Finishing, 0.50f},
+    {19, LoaderState::Finishing, 0.6667f},
+    {20, LoaderState::Finishing, 0.8333f},
+    {21, LoaderState::Finishing, 1.0f},
+    {22, LoaderState::Finished, 1.0f},
+    {23, LoaderState::Finished, 1.0f},
 };
 
 class LoaderTest : public GameCoreTestSupport::GameCoreTest {
@@ -74,10 +84,10 @@ TEST_F(LoaderTest, StartUpWithASavedGameFollowsTheFrameTable) {
 
 TEST_F(LoaderTest, StartUpWithoutASavedGameTakesTheSameFramesAndWritesTheFirstSnapshotOnce) {
     auto* root = StartScene();
-    for (int update = 1; update <= 14; ++update) {
+    for (int update = 1; update <= 23; ++update) {
         RunFrames(1);
-        // The first save is the second action of the Finishing stage (update 11); nothing writes before it.
-        EXPECT_EQ(Store->Has("snapshot"), update >= 11) << "after update " << update;
+        // The first save is the second action of the Finishing stage (update 20); nothing writes before it.
+        EXPECT_EQ(Store->Has("snapshot"), update >= 20) << "after update " << update;
     }
     EXPECT_EQ(root->Loader()->State(), LoaderState::Finished);
     EXPECT_NEAR(root->Loader()->Progress(), 1.0f, 1e-4);
@@ -85,7 +95,7 @@ TEST_F(LoaderTest, StartUpWithoutASavedGameTakesTheSameFramesAndWritesTheFirstSn
 
 TEST_F(LoaderTest, RegistersTheLoaderFirstAndTheModelsInTheirOrder) {
     StartScene();
-    RunFrames(2);  // start with the stage change, then the balance: the models come with the next action
+    RunFrames(8);  // the assets, the stage change, then the balance: the models come with the next action
     EXPECT_FALSE(Models::Get<GameModel>());
     RunFrames(1);
     const auto loader = Models::Get<GeneralTools::Model::BaseModel>();
@@ -97,7 +107,7 @@ TEST_F(LoaderTest, RegistersTheLoaderFirstAndTheModelsInTheirOrder) {
 
 TEST_F(LoaderTest, ModelsAreFirstUpdatedInTheFrameAfterLoadingEnds) {
     StartScene();
-    RunFrames(13);
+    RunFrames(22);
     const auto played = Models::Get<GameModel>()->GetParam(GameParamType::TotalPlayTime, false);
     EXPECT_EQ(played->Value(), 0);
     // The autosave countdown does not run during loading either.
@@ -114,13 +124,13 @@ TEST_F(LoaderTest, ASecondStartAndUpdatesBeforeTheStartOrAfterTheEndDoNothing) {
     EXPECT_EQ(idle.Progress(), 0);
 
     auto* root = StartScene();
-    RunFrames(2);
+    RunFrames(8);
     const float progress = root->Loader()->Progress();
     root->Loader()->Start();
     EXPECT_EQ(root->Loader()->State(), LoaderState::InitializingComponents);
     EXPECT_EQ(root->Loader()->Progress(), progress);
 
-    RunFrames(11);
+    RunFrames(14);
     ASSERT_EQ(root->Loader()->State(), LoaderState::Finished);
     root->Loader()->Update(1);
     EXPECT_EQ(root->Loader()->Progress(), 1.0f);
@@ -139,7 +149,7 @@ TEST_F(LoaderTest, AFailingStartUpActionIsReportedAndDroppedAndLoadingStillEnds)
     int loadedEvents = 0;
     RunFrames(1);
     root->Loader()->LoadedEvent.Add([&] { ++loadedEvents; });
-    RunFrames(12);
+    RunFrames(21);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Start-up step GameSave.Save failed: disk full"));
     EXPECT_EQ(root->Loader()->State(), LoaderState::Finished);
     EXPECT_NEAR(root->Loader()->Progress(), 1.0f, 1e-4);
