@@ -1,13 +1,10 @@
 #include "game/presentation/windows/UpgradeParamUI.h"
 
-#include <algorithm>
-
 #include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/events/AppEventsProvider.h"
-#include "game/core/BalanceAccess.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/core/interfaces/GameServices.h"
 #include "game/presentation/windows/UpgradeRowTools.h"
@@ -62,14 +59,10 @@ void UpgradeParamUI::Init(std::shared_ptr<IUpgradeShop> shop, std::shared_ptr<Ga
     HookPurchaseButton();
     Write(_name, name);
     UpgradeRowTools::SetIcon(_image.Get(), Engine::EnumName(_upgradeParam->Type()));
-    const auto& progressions = CurrentBalance().PlayerProgressions;
-    const auto found = std::find_if(progressions.begin(), progressions.end(),
-                                    [this](const MathProgression& row) { return row.Param == _priceType; });
-    if (found == progressions.end()) {
-        Engine::Log::Error("Can`t find progression type of {0}", Engine::EnumName(_priceType));
+    _priceProgression = UpgradeRowTools::PlayerPriceProgression(_priceType);
+    if (_priceProgression == nullptr) {
         return;
     }
-    _priceProgression = &*found;
     UpdateItem();
 }
 
@@ -107,8 +100,7 @@ void UpgradeParamUI::DrawPrice(double current) {
 }
 
 bool UpgradeParamUI::Purchasable() const {
-    return _priceParam && _progressValue < 1.0f &&
-           (_isFree || _shop->IsEnough(GameParamType::Soft, static_cast<float>(Price())));
+    return _priceParam && _progressValue < 1.0f && (_isFree || CanPay());
 }
 
 void UpgradeParamUI::OnPurchaseButtonClicked() {
@@ -121,7 +113,7 @@ void UpgradeParamUI::OnPurchaseButtonClicked() {
     if (!Purchasable()) {
         return;
     }
-    if (!_isFree && !_shop->SpendAll({ResourceValue{GameParamType::Soft, Price()}})) {
+    if (!_isFree && !Pay()) {
         UpdateItem();
         return;
     }

@@ -50,15 +50,11 @@ void UpgradeParamUIElement::Init(std::shared_ptr<IUpgradeShop> shop, std::shared
         ShowComingSoon();
         return;
     }
-    const auto& progressions = CurrentBalance().PlayerProgressions;
-    const auto found = std::find_if(progressions.begin(), progressions.end(),
-                                    [this](const MathProgression& row) { return row.Param == _priceType; });
-    if (found == progressions.end()) {
-        Engine::Log::Error("Can`t find progression type of {0}", Engine::EnumName(_priceType));
+    _priceProgression = UpgradeRowTools::PlayerPriceProgression(_priceType);
+    if (_priceProgression == nullptr) {
         ShowComingSoon();
         return;
     }
-    _priceProgression = &*found;
     HookPurchaseButton();
     const auto& descriptions = CurrentBalance().ParamDescriptions;
     const auto description =
@@ -103,14 +99,13 @@ void UpgradeParamUIElement::Redraw() {
 }
 
 bool UpgradeParamUIElement::Purchasable() const {
-    return _shop && _priceParam && _priceProgression != nullptr && _progressValue < 1.0f &&
-           _shop->IsEnough(GameParamType::Soft, static_cast<float>(Price()));
+    return _shop && _priceParam && _priceProgression != nullptr && _progressValue < 1.0f && CanPay();
 }
 
 void UpgradeParamUIElement::OnPurchaseButtonClicked() {
     // Re-checked at the click, and the step is given only once the money is taken.
     Redraw();
-    if (!Purchasable() || !_shop->SpendAll({ResourceValue{GameParamType::Soft, Price()}})) {
+    if (!Purchasable() || !Pay()) {
         Redraw();
         return;
     }

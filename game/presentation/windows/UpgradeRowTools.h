@@ -9,6 +9,8 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/UiImage.h"
 #include "framework/ui/BaseButton.h"
+#include "game/core/balance/MathProgression.h"
+#include "game/core/enums/GameParamType.h"
 
 namespace Game::Scripts::UpgradeRowTools {
 
@@ -27,6 +29,8 @@ std::string Unrounded(double value);
 // A text that is gone reads as empty and takes nothing.
 const std::string& TextOf(const Engine::Ref<Engine::RichText>& text);
 void Write(const Engine::Ref<Engine::RichText>& text, std::string value);
+// The player's progression of that price parameter in the current balance; logged and null when missing.
+const MathProgression* PlayerPriceProgression(GameParamType price);
 // The money rows' purchase button: on, in green, or off, in grey, with the image behind it to match.
 void PaintMoneyButton(Plugins::GeneralTools::Scripts::UI::BaseButton* button, Engine::UiImage* back, bool on);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
+#include "game/core/balance/ResourceValue.h"
 #include "game/core/enums/GameParamType.h"
 #include "game/presentation/windows/UpgradeRowTools.h"
 
@@ -63,6 +64,14 @@ void UpgradeRowUI::PaintMoneyButton(bool on) {
 
 int UpgradeRowUI::Price() const {
     return _priceParam ? _priceParam->IntValue() : 0;
+}
+
+bool UpgradeRowUI::CanPay() const {
+    return _shop->IsEnough(GameParamType::Soft, static_cast<float>(Price()));
+}
+
+bool UpgradeRowUI::Pay() {
+    return _shop->SpendAll({ResourceValue{GameParamType::Soft, Price()}});
 }
 
 const std::string& UpgradeRowUI::NameText() const {

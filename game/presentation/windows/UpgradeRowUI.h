@@ -66,6 +66,9 @@ protected:
     void PaintMoneyButton(bool on);
     // The price parameter's value in money; 0 without one.
     int Price() const;
+    // Whether the stock holds the price, and taking it (all or nothing).
+    bool CanPay() const;
+    bool Pay();
 
     Engine::Ref<Engine::UiImage> _image;
     Engine::Ref<Engine::RichText> _name;

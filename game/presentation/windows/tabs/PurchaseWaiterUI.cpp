@@ -74,15 +74,14 @@ void PurchaseWaiterUI::UpdateItem() {
 
 bool PurchaseWaiterUI::Purchasable() const {
     return _waiterPost && _priceParam && _progressValue < 1.0f && PriceAt(Bought()).has_value() &&
-           !_restaurant->IsBuilt(*_waiterPost) &&
-           _shop->IsEnough(GameParamType::Soft, static_cast<float>(Price()));
+           !_restaurant->IsBuilt(*_waiterPost) && CanPay();
 }
 
 void PurchaseWaiterUI::OnPurchaseButtonClicked() {
     // Re-checked at the click: the stock may have fallen, the post may have been built meanwhile; the
     // waiter is delivered only once the money is taken.
     UpdateItem();
-    if (!Purchasable() || !_shop->SpendAll({ResourceValue{GameParamType::Soft, Price()}})) {
+    if (!Purchasable() || !Pay()) {
         UpdateItem();
         return;
     }

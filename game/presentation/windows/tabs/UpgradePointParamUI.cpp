@@ -116,7 +116,7 @@ void UpgradePointParamUI::DrawPrice(int level) {
 
 bool UpgradePointParamUI::Purchasable() const {
     return _priceProgression != nullptr && _priceParam && _progressValue < 1.0f && StationsStand() &&
-           _shop->IsEnough(GameParamType::Soft, static_cast<float>(Price()));
+           CanPay();
 }
 
 bool UpgradePointParamUI::StationsStand() const {
@@ -132,7 +132,7 @@ void UpgradePointParamUI::OnPurchaseButtonClicked() {
     // The stock may have fallen since the last redraw: the click buys only what the game's state allows
     // now, and only once the money is taken.
     UpdateItem();
-    if (!Purchasable() || !_shop->SpendAll({ResourceValue{GameParamType::Soft, Price()}})) {
+    if (!Purchasable() || !Pay()) {
         UpdateItem();
         return;
     }
