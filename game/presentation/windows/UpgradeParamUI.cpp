@@ -78,10 +78,8 @@ void UpgradeParamUI::UpdateItem() {
         return;
     }
     _priceParam = _shop->RegionParam(_priceType);
-    const GameParamType type = _upgradeParam->Type();
-    const double current = _shop->PlayerParamValue(type, _upgradeParam->Level());
-    const double next = _shop->PlayerParamValue(type, _upgradeParam->Level() + 1);
-    WriteIncrease(current, next, type == GameParamType::Capacity);
+    const auto [current, next] = UpgradeRowTools::PlayerStepOf(*_shop, *_upgradeParam);
+    WriteIncrease(current, next, _upgradeParam->Type() == GameParamType::Capacity);
     WriteLevel(_priceParam->Level());
     _progressValue = ProgressAt(_priceParam->Level(), _priceProgression->MaxLevel);
     DrawPrice(current);

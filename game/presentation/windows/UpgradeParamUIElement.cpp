@@ -79,9 +79,7 @@ void UpgradeParamUIElement::Redraw() {
         return;
     }
     _priceParam = _shop->RegionParam(_priceType);
-    const GameParamType type = _upgradeParam->Type();
-    const double current = _shop->PlayerParamValue(type, _upgradeParam->Level());
-    const double next = _shop->PlayerParamValue(type, _upgradeParam->Level() + 1);
+    const auto [current, next] = UpgradeRowTools::PlayerStepOf(*_shop, *_upgradeParam);
     Write(_increaseText,
           Engine::Format("increase {0} <color=green>+{1}</color>", UpgradeRowTools::Rounded(current),
                          UpgradeRowTools::Rounded(next - current)));

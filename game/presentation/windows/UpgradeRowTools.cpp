@@ -62,6 +62,11 @@ void Write(const Engine::Ref<Engine::RichText>& text, std::string value) {
     }
 }
 
+PlayerStep PlayerStepOf(IUpgradeShop& shop, const GameParam& param) {
+    return {shop.PlayerParamValue(param.Type(), param.Level()),
+            shop.PlayerParamValue(param.Type(), param.Level() + 1)};
+}
+
 const MathProgression* PlayerPriceProgression(GameParamType price) {
     const auto& progressions = CurrentBalance().PlayerProgressions;
     const auto found = std::find_if(progressions.begin(), progressions.end(),
