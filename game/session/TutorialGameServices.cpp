@@ -7,8 +7,7 @@
 #include "game/presentation/views/points/BasePointView.h"
 #include "game/presentation/views/restaurant/CookOutPointView.h"
 #include "game/presentation/views/restaurant/CookPointView.h"
-#include "game/presentation/views/restaurant/DeliveryPointView.h"
-#include "game/presentation/views/restaurant/FishermanPointView.h"
+#include "game/presentation/views/restaurant/SupplierPointView.h"
 #include "game/presentation/views/restaurant/TablePointView.h"
 #include "game/presentation/views/restaurant/TrashBinPointView.h"
 #include "game/session/CoinContainer.h"
@@ -38,11 +37,8 @@ Engine::Transform* StackParentOf(const BasePointView& view) {
     if (const auto* bin = dynamic_cast<const TrashBinPointView*>(&view)) {
         return bin->Parent();
     }
-    if (const auto* fisherman = dynamic_cast<const FishermanPointView*>(&view)) {
-        return fisherman->OutPoint();
-    }
-    if (const auto* delivery = dynamic_cast<const DeliveryPointView*>(&view)) {
-        return delivery->OutPoint();
+    if (const auto* supplier = dynamic_cast<const SupplierPointView*>(&view)) {
+        return supplier->OutPoint();
     }
     return nullptr;
 }
@@ -52,11 +48,8 @@ Engine::Transform* SpawnPointOf(const BasePointView& view) {
     if (const auto* tray = dynamic_cast<const CookOutPointView*>(&view)) {
         return tray->SpawnPoint();
     }
-    if (const auto* fisherman = dynamic_cast<const FishermanPointView*>(&view)) {
-        return fisherman->SpawnPoint();
-    }
-    if (const auto* delivery = dynamic_cast<const DeliveryPointView*>(&view)) {
-        return delivery->SpawnPoint();
+    if (const auto* supplier = dynamic_cast<const SupplierPointView*>(&view)) {
+        return supplier->SpawnPoint();
     }
     return nullptr;
 }

@@ -1,58 +1,10 @@
 #include "game/presentation/markers/HungerBubble.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/tween/Tweens.h"
 #include "framework/pooling/Pool.h"
 #include "game/presentation/markers/BubbleElement.h"
 
 namespace Game::Scripts {
-
-namespace {
-
-constexpr float BOB_HEIGHT = 0.055f;
-constexpr float BOB_SECONDS = 0.5f;
-
-}  // namespace
-
-void HungerBubble::OnEnable() {
-    _bobDue = true;
-}
-
-void HungerBubble::Update() {
-    if (!_bobDue) {
-        return;
-    }
-    _bobDue = false;
-    Engine::Transform* transform = GetTransform();
-    Engine::Tweens::Kill(transform);
-    _restingY = transform->LocalPosition().y;
-    _bobbing = true;
-    Engine::Tweens::LocalMoveY(transform, _restingY + BOB_HEIGHT, BOB_SECONDS)
-        .SetEase(Engine::Ease::Linear)
-        .SetLoops(-1, Engine::LoopType::Yoyo)
-        .SetTarget(transform);
-}
-
-void HungerBubble::OnDisable() {
-    _bobDue = false;
-    StopBob();
-}
-
-void HungerBubble::StopBob() {
-    if (!_bobbing) {
-        return;
-    }
-    _bobbing = false;
-    Engine::Transform* transform = GetTransform();
-    Engine::Tweens::Kill(transform);
-    glm::vec3 resting = transform->LocalPosition();
-    resting.y = _restingY;
-    transform->SetLocalPosition(resting);
-}
-
-void HungerBubble::OnDestroy() {
-    Engine::Tweens::Kill(GetTransform());
-}
 
 BubbleElement* HungerBubble::AddResource(CollectableItemType type, int amount) {
     if (const auto found = _resources.find(type); found != _resources.end() && found->second) {

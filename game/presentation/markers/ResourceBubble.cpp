@@ -2,57 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/tween/Tweens.h"
 #include "game/presentation/markers/ItemSprite.h"
 
 namespace Game::Scripts {
-
-namespace {
-
-constexpr float BOB_HEIGHT = 0.055f;
-constexpr float BOB_SECONDS = 0.5f;
-
-}  // namespace
-
-void ResourceBubble::OnEnable() {
-    _bobDue = true;
-}
-
-void ResourceBubble::Update() {
-    if (!_bobDue) {
-        return;
-    }
-    _bobDue = false;
-    Engine::Transform* transform = GetTransform();
-    Engine::Tweens::Kill(transform);
-    _restingY = transform->LocalPosition().y;
-    _bobbing = true;
-    Engine::Tweens::LocalMoveY(transform, _restingY + BOB_HEIGHT, BOB_SECONDS)
-        .SetEase(Engine::Ease::Linear)
-        .SetLoops(-1, Engine::LoopType::Yoyo)
-        .SetTarget(transform);
-}
-
-void ResourceBubble::OnDisable() {
-    _bobDue = false;
-    StopBob();
-}
-
-void ResourceBubble::StopBob() {
-    if (!_bobbing) {
-        return;
-    }
-    _bobbing = false;
-    Engine::Transform* transform = GetTransform();
-    Engine::Tweens::Kill(transform);
-    glm::vec3 resting = transform->LocalPosition();
-    resting.y = _restingY;
-    transform->SetLocalPosition(resting);
-}
-
-void ResourceBubble::OnDestroy() {
-    Engine::Tweens::Kill(GetTransform());
-}
 
 void ResourceBubble::SetResourceType(CollectableItemType type) {
     _full = false;

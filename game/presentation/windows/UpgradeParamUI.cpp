@@ -1,39 +1,17 @@
 #include "game/presentation/windows/UpgradeParamUI.h"
 
-#include <algorithm>
-
 #include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/events/AppEventsProvider.h"
-#include "game/core/BalanceAccess.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/core/interfaces/GameServices.h"
 #include "game/presentation/windows/UpgradeRowTools.h"
 
 namespace Game::Scripts {
 
-namespace {
-
-constexpr Engine::Color BUTTON_ON{0.11f, 0.71f, 0.08f};
-constexpr Engine::Color BUTTON_OFF{0.54f, 0.54f, 0.54f};
-constexpr Engine::Color BACK_ON{0.13f, 0.85f, 0.09f};
-constexpr Engine::Color BACK_OFF{0.78f, 0.78f, 0.78f};
-
-const std::string NO_TEXT;
-
-const std::string& TextOf(const Engine::Ref<Engine::RichText>& text) {
-    return text ? text->Text() : NO_TEXT;
-}
-
-void Write(const Engine::Ref<Engine::RichText>& text, std::string value) {
-    if (text) {
-        text->SetText(std::move(value));
-    }
-}
-
-}  // namespace
+using UpgradeRowTools::Write;
 
 bool UpgradeParamUI::RowOf(GameParamType upgraded, std::string& name, GameParamType& price) {
     switch (upgraded) {
@@ -78,24 +56,13 @@ void UpgradeParamUI::Init(std::shared_ptr<IUpgradeShop> shop, std::shared_ptr<Ga
         Owner()->SetActive(false);
         return;
     }
-    if (BaseButton* button = _purchaseButton.Get()) {
-        Engine::Ref<UpgradeParamUI> self(this);
-        button->SetCallback([self] {
-            if (self) {
-                self->OnPurchaseButtonClicked();
-            }
-        });
-    }
+    HookPurchaseButton();
     Write(_name, name);
     UpgradeRowTools::SetIcon(_image.Get(), Engine::EnumName(_upgradeParam->Type()));
-    const auto& progressions = CurrentBalance().PlayerProgressions;
-    const auto found = std::find_if(progressions.begin(), progressions.end(),
-                                    [this](const MathProgression& row) { return row.Param == _priceType; });
-    if (found == progressions.end()) {
-        Engine::Log::Error("Can`t find progression type of {0}", Engine::EnumName(_priceType));
+    _priceProgression = UpgradeRowTools::PlayerPriceProgression(_priceType);
+    if (_priceProgression == nullptr) {
         return;
     }
-    _priceProgression = &*found;
     UpdateItem();
 }
 
@@ -103,10 +70,7 @@ void UpgradeParamUI::ShowComingSoon() {
     if (BaseButton* button = _purchaseButton.Get()) {
         button->Owner()->SetActive(false);
     }
-    Write(_increaseText, "Coming soon");
-    Write(_name, "Coming soon");
-    Write(_price, "Coming soon");
-    UpgradeRowTools::SetIcon(_image.Get(), Engine::EnumName(GameParamType::None));
+    WriteComingSoon(true);
 }
 
 void UpgradeParamUI::UpdateItem() {
@@ -114,28 +78,12 @@ void UpgradeParamUI::UpdateItem() {
         return;
     }
     _priceParam = _shop->RegionParam(_priceType);
-    const GameParamType type = _upgradeParam->Type();
-    const double current = _shop->PlayerParamValue(type, _upgradeParam->Level());
-    const double next = _shop->PlayerParamValue(type, _upgradeParam->Level() + 1);
-    DrawIncrease(current, next);
-    Write(_level, Engine::Format("Level {0}", _priceParam->Level()));
-    // No steps to buy is the maximum at once.
-    const int steps = _priceProgression->MaxLevel;
-    _progressValue =
-        steps > 0 ? static_cast<float>(_priceParam->Level() - 1) / static_cast<float>(steps) : 1.0f;
+    const auto [current, next] = UpgradeRowTools::PlayerStepOf(*_shop, *_upgradeParam);
+    WriteIncrease(current, next, _upgradeParam->Type() == GameParamType::Capacity);
+    WriteLevel(_priceParam->Level());
+    _progressValue = ProgressAt(_priceParam->Level(), _priceProgression->MaxLevel);
     DrawPrice(current);
-    DrawButton();
-}
-
-void UpgradeParamUI::DrawIncrease(double current, double next) {
-    const bool unrounded = _upgradeParam->Type() == GameParamType::Capacity;
-    const std::string now =
-        unrounded ? UpgradeRowTools::Unrounded(current) : UpgradeRowTools::Rounded(current);
-    const std::string more =
-        unrounded ? UpgradeRowTools::Unrounded(next - current) : UpgradeRowTools::Rounded(next - current);
-    Write(_increaseText,
-          Engine::Format("increase  <size=110%>{0}</size>  <size=120%><color=#0aba27>+{1}</color></size>",
-                         now, more));
+    PaintMoneyButton(Purchasable());
 }
 
 void UpgradeParamUI::DrawPrice(double current) {
@@ -149,24 +97,8 @@ void UpgradeParamUI::DrawPrice(double current) {
     Write(_price, "Coming soon");
 }
 
-void UpgradeParamUI::DrawButton() {
-    const bool on = Purchasable();
-    if (BaseButton* button = _purchaseButton.Get()) {
-        button->SetInteractable(on);
-        button->SetSpriteColor(on ? BUTTON_ON : BUTTON_OFF);
-    }
-    if (_buttonImage) {
-        _buttonImage->SetColor(on ? BACK_ON : BACK_OFF);
-    }
-}
-
 bool UpgradeParamUI::Purchasable() const {
-    return _priceParam && _progressValue < 1.0f &&
-           (_isFree || _shop->IsEnough(GameParamType::Soft, static_cast<float>(Price())));
-}
-
-int UpgradeParamUI::Price() const {
-    return _priceParam ? _priceParam->IntValue() : 0;
+    return _priceParam && _progressValue < 1.0f && (_isFree || CanPay());
 }
 
 void UpgradeParamUI::OnPurchaseButtonClicked() {
@@ -179,7 +111,7 @@ void UpgradeParamUI::OnPurchaseButtonClicked() {
     if (!Purchasable()) {
         return;
     }
-    if (!_isFree && !_shop->SpendAll({ResourceValue{GameParamType::Soft, Price()}})) {
+    if (!_isFree && !Pay()) {
         UpdateItem();
         return;
     }
@@ -187,25 +119,10 @@ void UpgradeParamUI::OnPurchaseButtonClicked() {
     _isFree = false;
     _priceParam->IncLevel();
     _shop->UpgradePlayerParam(_upgradeParam->Type());
-    if (BaseButton* button = _purchaseButton.Get()) {
-        UpgradeRowTools::PunchButton(*button, _punch);
-    }
+    PunchPurchaseButton();
     OnPurchase.Invoke();
     GeneralTools::AppEventsProvider::TriggerEvent(GameEvents::UpgradeSkill, {});
     GameServices::Current().LightHaptic();
-}
-
-const std::string& UpgradeParamUI::NameText() const {
-    return TextOf(_name);
-}
-const std::string& UpgradeParamUI::PriceText() const {
-    return TextOf(_price);
-}
-const std::string& UpgradeParamUI::LevelText() const {
-    return TextOf(_level);
-}
-const std::string& UpgradeParamUI::IncreaseText() const {
-    return TextOf(_increaseText);
 }
 
 }  // namespace Game::Scripts

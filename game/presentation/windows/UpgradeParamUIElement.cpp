@@ -50,23 +50,12 @@ void UpgradeParamUIElement::Init(std::shared_ptr<IUpgradeShop> shop, std::shared
         ShowComingSoon();
         return;
     }
-    const auto& progressions = CurrentBalance().PlayerProgressions;
-    const auto found = std::find_if(progressions.begin(), progressions.end(),
-                                    [this](const MathProgression& row) { return row.Param == _priceType; });
-    if (found == progressions.end()) {
-        Engine::Log::Error("Can`t find progression type of {0}", Engine::EnumName(_priceType));
+    _priceProgression = UpgradeRowTools::PlayerPriceProgression(_priceType);
+    if (_priceProgression == nullptr) {
         ShowComingSoon();
         return;
     }
-    _priceProgression = &*found;
-    if (BaseButton* button = _purchaseButton.Get()) {
-        Engine::Ref<UpgradeParamUIElement> self(this);
-        button->SetCallback([self] {
-            if (self) {
-                self->OnPurchaseButtonClicked();
-            }
-        });
-    }
+    HookPurchaseButton();
     const auto& descriptions = CurrentBalance().ParamDescriptions;
     const auto description =
         std::find_if(descriptions.begin(), descriptions.end(),
@@ -79,8 +68,7 @@ void UpgradeParamUIElement::Init(std::shared_ptr<IUpgradeShop> shop, std::shared
 
 void UpgradeParamUIElement::ShowComingSoon() {
     _progressValue = 1.0f;
-    Write(_increaseText, "Coming soon");
-    Write(_price, "Coming soon");
+    WriteComingSoon(false);
     if (BaseButton* button = _purchaseButton.Get()) {
         button->SetInteractable(false);
     }
@@ -91,17 +79,12 @@ void UpgradeParamUIElement::Redraw() {
         return;
     }
     _priceParam = _shop->RegionParam(_priceType);
-    const GameParamType type = _upgradeParam->Type();
-    const double current = _shop->PlayerParamValue(type, _upgradeParam->Level());
-    const double next = _shop->PlayerParamValue(type, _upgradeParam->Level() + 1);
+    const auto [current, next] = UpgradeRowTools::PlayerStepOf(*_shop, *_upgradeParam);
     Write(_increaseText,
           Engine::Format("increase {0} <color=green>+{1}</color>", UpgradeRowTools::Rounded(current),
                          UpgradeRowTools::Rounded(next - current)));
-    Write(_level, Engine::Format("Level {0}", _priceParam->Level()));
-    // No steps to buy is the maximum at once.
-    const int steps = _priceProgression->MaxLevel;
-    _progressValue =
-        steps > 0 ? static_cast<float>(_priceParam->Level() - 1) / static_cast<float>(steps) : 1.0f;
+    WriteLevel(_priceParam->Level());
+    _progressValue = ProgressAt(_priceParam->Level(), _priceProgression->MaxLevel);
     if (_progressValue < 1.0f) {
         _priceParam->SetValue(_priceProgression->GetValue(_priceParam->Level()));
         Write(_price, Engine::Format("{0}<sprite name=Soft>", Price()));
@@ -114,18 +97,13 @@ void UpgradeParamUIElement::Redraw() {
 }
 
 bool UpgradeParamUIElement::Purchasable() const {
-    return _shop && _priceParam && _priceProgression != nullptr && _progressValue < 1.0f &&
-           _shop->IsEnough(GameParamType::Soft, static_cast<float>(Price()));
-}
-
-int UpgradeParamUIElement::Price() const {
-    return _priceParam ? _priceParam->IntValue() : 0;
+    return _shop && _priceParam && _priceProgression != nullptr && _progressValue < 1.0f && CanPay();
 }
 
 void UpgradeParamUIElement::OnPurchaseButtonClicked() {
     // Re-checked at the click, and the step is given only once the money is taken.
     Redraw();
-    if (!Purchasable() || !_shop->SpendAll({ResourceValue{GameParamType::Soft, Price()}})) {
+    if (!Purchasable() || !Pay()) {
         Redraw();
         return;
     }
@@ -135,18 +113,6 @@ void UpgradeParamUIElement::OnPurchaseButtonClicked() {
     OnPurchase.Invoke();
 }
 
-const std::string& UpgradeParamUIElement::NameText() const {
-    return TextOf(_name);
-}
-const std::string& UpgradeParamUIElement::PriceText() const {
-    return TextOf(_price);
-}
-const std::string& UpgradeParamUIElement::LevelText() const {
-    return TextOf(_level);
-}
-const std::string& UpgradeParamUIElement::IncreaseText() const {
-    return TextOf(_increaseText);
-}
 const std::string& UpgradeParamUIElement::DescriptionText() const {
     return TextOf(_description);
 }

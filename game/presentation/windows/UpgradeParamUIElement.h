@@ -7,14 +7,12 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RichText.h"
-#include "engine/ui/UiImage.h"
 #include "framework/events/Event.h"
-#include "framework/ui/BaseButton.h"
-#include "framework/ui/BaseUIBehaviour.h"
 #include "game/core/balance/MathProgression.h"
 #include "game/core/enums/GameParamType.h"
 #include "game/core/interfaces/IUpgradeShop.h"
 #include "game/core/numbers/GameParam.h"
+#include "game/presentation/windows/UpgradeRowUI.h"
 
 namespace Game::Scripts {
 
@@ -22,10 +20,8 @@ namespace Game::Scripts {
 // level at a time for money, with no free step. No window of the game places it; its template is
 // "UI/UpgradeParamUIElement". A parameter without a price (the capacity), or a price without a
 // progression, is logged and the row says "Coming soon" with its button off.
-class UpgradeParamUIElement : public Plugins::GeneralTools::Scripts::UI::BaseUIBehaviour {
+class UpgradeParamUIElement : public UpgradeRowUI {
 public:
-    using BaseButton = Plugins::GeneralTools::Scripts::UI::BaseButton;
-
     // The price parameter of a row that raises the parameter; None for one that has no price.
     static GameParamType PriceTypeOf(GameParamType upgraded);
 
@@ -36,16 +32,11 @@ public:
     // Raised after every purchase.
     GeneralTools::Event<> OnPurchase;
 
-    BaseButton* PurchaseButton() const { return _purchaseButton.Get(); }
     const std::shared_ptr<GameParam>& UpgradeParam() const { return _upgradeParam; }
-    float ProgressValue() const { return _progressValue; }
     bool Purchasable() const;
-    const std::string& NameText() const;
-    const std::string& PriceText() const;
-    const std::string& LevelText() const;
-    const std::string& IncreaseText() const;
     const std::string& DescriptionText() const;
 
+    // Its template has a description and no image behind the button.
     static constexpr auto Fields() {
         return std::tuple{Engine::Field("_image", &UpgradeParamUIElement::_image),
                           Engine::Field("_name", &UpgradeParamUIElement::_name),
@@ -58,21 +49,10 @@ public:
 
 private:
     void ShowComingSoon();
-    void OnPurchaseButtonClicked();
-    int Price() const;
+    void OnPurchaseButtonClicked() override;
 
-    Engine::Ref<Engine::UiImage> _image;
-    Engine::Ref<Engine::RichText> _name;
-    Engine::Ref<Engine::RichText> _price;
     Engine::Ref<Engine::RichText> _description;
-    Engine::Ref<BaseButton> _purchaseButton;
-    Engine::Ref<Engine::RichText> _level;
-    Engine::Ref<Engine::RichText> _increaseText;
-
-    float _progressValue = 1.0f;
-    std::shared_ptr<IUpgradeShop> _shop;
     GameParamType _priceType = GameParamType::None;
-    std::shared_ptr<GameParam> _priceParam;
     const MathProgression* _priceProgression = nullptr;
     std::shared_ptr<GameParam> _upgradeParam;
 };

@@ -1,11 +1,15 @@
 #include "game/presentation/windows/UpgradeRowTools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/glm.hpp>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/render/Sprites.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/BalanceAccess.h"
 
 namespace Game::Scripts::UpgradeRowTools {
 
@@ -56,6 +60,22 @@ void Write(const Engine::Ref<Engine::RichText>& text, std::string value) {
     if (text) {
         text->SetText(std::move(value));
     }
+}
+
+PlayerStep PlayerStepOf(IUpgradeShop& shop, const GameParam& param) {
+    return {shop.PlayerParamValue(param.Type(), param.Level()),
+            shop.PlayerParamValue(param.Type(), param.Level() + 1)};
+}
+
+const MathProgression* PlayerPriceProgression(GameParamType price) {
+    const auto& progressions = CurrentBalance().PlayerProgressions;
+    const auto found = std::find_if(progressions.begin(), progressions.end(),
+                                    [price](const MathProgression& row) { return row.Param == price; });
+    if (found == progressions.end()) {
+        Engine::Log::Error("Can`t find progression type of {0}", Engine::EnumName(price));
+        return nullptr;
+    }
+    return &*found;
 }
 
 void PaintMoneyButton(Plugins::GeneralTools::Scripts::UI::BaseButton* button, Engine::UiImage* back,

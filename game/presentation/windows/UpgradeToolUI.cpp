@@ -14,18 +14,6 @@ namespace {
 constexpr Engine::Color BACK_ON{0.54f, 0.68f, 0.72f};
 constexpr Engine::Color BACK_OFF{0.36f, 0.45f, 0.47f};
 
-const std::string NO_TEXT;
-
-const std::string& TextOf(const Engine::Ref<Engine::RichText>& text) {
-    return text ? text->Text() : NO_TEXT;
-}
-
-void Write(const Engine::Ref<Engine::RichText>& text, std::string value) {
-    if (text) {
-        text->SetText(std::move(value));
-    }
-}
-
 std::string CostText(const std::vector<ResourceValue>& cost) {
     std::string text;
     for (const ResourceValue& item : cost) {
@@ -35,6 +23,8 @@ std::string CostText(const std::vector<ResourceValue>& cost) {
 }
 
 }  // namespace
+
+using UpgradeRowTools::Write;
 
 bool UpgradeToolUI::RowOf(MiningToolType tool, GameParamType& level, std::string& name,
                           std::string& spritePrefix) {
@@ -70,14 +60,7 @@ void UpgradeToolUI::Init(std::shared_ptr<IUpgradeShop> shop, const ToolUpgradeCo
     }
     _upgradeParam = _shop->RegionParam(_levelType);
     Write(_name, name);
-    if (BaseButton* button = _purchaseButton.Get()) {
-        Engine::Ref<UpgradeToolUI> self(this);
-        button->SetCallback([self] {
-            if (self) {
-                self->OnPurchaseButtonClicked();
-            }
-        });
-    }
+    HookPurchaseButton();
     DrawIcon();
     UpdateItem();
 }
@@ -101,9 +84,7 @@ void UpgradeToolUI::UpdateItem() {
     }
     _upgradeParam = _shop->RegionParam(_levelType);
     Write(_increaseText, "Power +1");
-    const auto steps = static_cast<float>(_upgradeData.UpgradeData.size());
-    // No steps to buy is the maximum at once.
-    _progressValue = steps > 0 ? static_cast<float>(_upgradeParam->Level() - 1) / steps : 1.0f;
+    _progressValue = ProgressAt(_upgradeParam->Level(), static_cast<int>(_upgradeData.UpgradeData.size()));
     _isFree = _shop->HasFlag(GameFlag::FreeToolUpgrade);
     const std::vector<ResourceValue>* cost = NextCost();
     if (_progressValue < 1.0f && cost != nullptr) {
@@ -158,22 +139,10 @@ void UpgradeToolUI::OnPurchaseButtonClicked() {
     _isFree = false;
     _shop->UpgradeTools(_upgradeData.ToolType);
     _upgradeParam = _shop->RegionParam(_levelType);
-    if (BaseButton* button = _purchaseButton.Get()) {
-        UpgradeRowTools::PunchButton(*button, _punch);
-    }
+    PunchPurchaseButton();
     DrawIcon();
     OnPurchase.Invoke();
     GameServices::Current().LightHaptic();
-}
-
-const std::string& UpgradeToolUI::NameText() const {
-    return TextOf(_name);
-}
-const std::string& UpgradeToolUI::PriceText() const {
-    return TextOf(_price);
-}
-const std::string& UpgradeToolUI::IncreaseText() const {
-    return TextOf(_increaseText);
 }
 
 }  // namespace Game::Scripts

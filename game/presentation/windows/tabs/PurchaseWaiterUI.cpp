@@ -10,7 +10,6 @@
 
 namespace Game::Scripts {
 
-using UpgradeRowTools::TextOf;
 using UpgradeRowTools::Write;
 
 void PurchaseWaiterUI::Init(std::shared_ptr<IUpgradeShop> shop,
@@ -22,11 +21,8 @@ void PurchaseWaiterUI::Init(std::shared_ptr<IUpgradeShop> shop,
     if (!_shop || !_restaurant || !_waiterPost) {
         _waiterPost.reset();
         _progressValue = 1.0f;
-        Write(_increaseText, "Coming soon");
-        Write(_name, "Coming soon");
-        Write(_price, "Coming soon");
-        UpgradeRowTools::SetIcon(_image.Get(), Engine::EnumName(GameParamType::None));
-        UpgradeRowTools::PaintMoneyButton(_purchaseButton.Get(), _buttonImage.Get(), false);
+        WriteComingSoon(true);
+        PaintMoneyButton(false);
         return;
     }
     _unitCountParam = _shop->RegionParam(GameParamType::WaiterPurchased);
@@ -34,14 +30,7 @@ void PurchaseWaiterUI::Init(std::shared_ptr<IUpgradeShop> shop,
     if (const auto price = PriceAt(Bought())) {
         _priceParam->SetValue(static_cast<float>(*price));
     }
-    if (BaseButton* button = _purchaseButton.Get()) {
-        Engine::Ref<PurchaseWaiterUI> self(this);
-        button->SetCallback([self] {
-            if (self) {
-                self->OnPurchaseButtonClicked();
-            }
-        });
-    }
+    HookPurchaseButton();
     UpgradeRowTools::SetIcon(_image.Get(), Engine::EnumName(UnitType::Waiter));
     Write(_name, "Worker");
     Write(_increaseText, "Completion of visitor orders");
@@ -72,41 +61,32 @@ void PurchaseWaiterUI::UpdateItem() {
     // Taken again at every redraw: a level change replaces the region's parameters.
     _unitCountParam = _shop->RegionParam(GameParamType::WaiterPurchased);
     _priceParam = _shop->RegionParam(GameParamType::UnitPrice);
-    Write(_level, Engine::Format("Level {0}", _priceParam->Level()));
-    const int entries = Entries();
-    _progressValue =
-        entries > 0 ? static_cast<float>(_priceParam->Level() - 1) / static_cast<float>(entries) : 1.0f;
+    WriteLevel(_priceParam->Level());
+    _progressValue = ProgressAt(_priceParam->Level(), Entries());
     const auto price = PriceAt(Bought());
     if (price) {
         _priceParam->SetValue(static_cast<float>(*price));
     }
     const bool onSale = price && _progressValue < 1.0f && !_restaurant->IsBuilt(*_waiterPost);
     Write(_price, onSale ? Engine::Format("{0} <sprite name=Soft>", Price()) : std::string("Coming soon"));
-    UpgradeRowTools::PaintMoneyButton(_purchaseButton.Get(), _buttonImage.Get(), Purchasable());
+    PaintMoneyButton(Purchasable());
 }
 
 bool PurchaseWaiterUI::Purchasable() const {
     return _waiterPost && _priceParam && _progressValue < 1.0f && PriceAt(Bought()).has_value() &&
-           !_restaurant->IsBuilt(*_waiterPost) &&
-           _shop->IsEnough(GameParamType::Soft, static_cast<float>(Price()));
-}
-
-int PurchaseWaiterUI::Price() const {
-    return _priceParam ? _priceParam->IntValue() : 0;
+           !_restaurant->IsBuilt(*_waiterPost) && CanPay();
 }
 
 void PurchaseWaiterUI::OnPurchaseButtonClicked() {
     // Re-checked at the click: the stock may have fallen, the post may have been built meanwhile; the
     // waiter is delivered only once the money is taken.
     UpdateItem();
-    if (!Purchasable() || !_shop->SpendAll({ResourceValue{GameParamType::Soft, Price()}})) {
+    if (!Purchasable() || !Pay()) {
         UpdateItem();
         return;
     }
     _unitCountParam->SetValue(static_cast<float>(Bought() + 1));
-    if (BaseButton* button = _purchaseButton.Get()) {
-        UpgradeRowTools::PunchButton(*button, _punch);
-    }
+    PunchPurchaseButton();
     _onPurchase.Invoke();
     GameServices::Current().LightHaptic();
 }
@@ -122,19 +102,6 @@ void PurchaseWaiterUI::Clear() {
     _restaurant.reset();
     _unitCountParam.reset();
     _priceParam.reset();
-}
-
-const std::string& PurchaseWaiterUI::NameText() const {
-    return TextOf(_name);
-}
-const std::string& PurchaseWaiterUI::PriceText() const {
-    return TextOf(_price);
-}
-const std::string& PurchaseWaiterUI::LevelText() const {
-    return TextOf(_level);
-}
-const std::string& PurchaseWaiterUI::IncreaseText() const {
-    return TextOf(_increaseText);
 }
 
 }  // namespace Game::Scripts

@@ -15,7 +15,6 @@
 
 namespace Game::Scripts {
 
-using UpgradeRowTools::TextOf;
 using UpgradeRowTools::Write;
 
 GameParamType UpgradePointParamUI::PriceTypeOf(GameParamType upgraded) {
@@ -44,14 +43,7 @@ void UpgradePointParamUI::Init(std::shared_ptr<IUpgradeShop> shop,
         ShowComingSoon();
         return;
     }
-    if (BaseButton* button = _purchaseButton.Get()) {
-        Engine::Ref<UpgradePointParamUI> self(this);
-        button->SetCallback([self] {
-            if (self) {
-                self->OnPurchaseButtonClicked();
-            }
-        });
-    }
+    HookPurchaseButton();
     Write(_name, _progression->Name);
     UpgradeRowTools::SetIcon(_image.Get(), Engine::EnumName(_upgradeParam->Type()));
     const GameParamType priceType = PriceTypeOf(_upgradeParam->Type());
@@ -84,14 +76,9 @@ const MathProgression* UpgradePointParamUI::FindPriceProgression() const {
 
 void UpgradePointParamUI::ShowComingSoon() {
     _progressValue = 1.0f;
-    Write(_increaseText, "Coming soon");
-    Write(_price, "Coming soon");
     // A row with a parameter keeps its name and icon: only its price is missing.
-    if (!_upgradeParam) {
-        Write(_name, "Coming soon");
-        UpgradeRowTools::SetIcon(_image.Get(), Engine::EnumName(GameParamType::None));
-    }
-    UpgradeRowTools::PaintMoneyButton(_purchaseButton.Get(), _buttonImage.Get(), false);
+    WriteComingSoon(!_upgradeParam);
+    PaintMoneyButton(false);
 }
 
 void UpgradePointParamUI::UpdateItem() {
@@ -100,13 +87,10 @@ void UpgradePointParamUI::UpdateItem() {
     }
     const int level = _upgradeParam->Level();
     DrawIncrease(level);
-    Write(_level, Engine::Format("Level {0}", level));
-    // No steps to buy is the maximum at once.
-    const int steps = _priceProgression->MaxLevel;
-    _progressValue =
-        steps > 0 ? static_cast<float>(_priceParam->Level() - 1) / static_cast<float>(steps) : 1.0f;
+    WriteLevel(level);
+    _progressValue = ProgressAt(_priceParam->Level(), _priceProgression->MaxLevel);
     DrawPrice(level);
-    UpgradeRowTools::PaintMoneyButton(_purchaseButton.Get(), _buttonImage.Get(), Purchasable());
+    PaintMoneyButton(Purchasable());
 }
 
 void UpgradePointParamUI::DrawIncrease(int level) {
@@ -116,14 +100,7 @@ void UpgradePointParamUI::DrawIncrease(int level) {
     if (type != GameParamType::Speed && type != GameParamType::Capacity) {
         return;
     }
-    const bool unrounded = type == GameParamType::Capacity;
-    const std::string now =
-        unrounded ? UpgradeRowTools::Unrounded(current) : UpgradeRowTools::Rounded(current);
-    const std::string more =
-        unrounded ? UpgradeRowTools::Unrounded(next - current) : UpgradeRowTools::Rounded(next - current);
-    Write(_increaseText,
-          Engine::Format("increase  <size=110%>{0}</size>  <size=120%><color=#0aba27>+{1}</color></size>",
-                         now, more));
+    WriteIncrease(current, next, type == GameParamType::Capacity);
 }
 
 void UpgradePointParamUI::DrawPrice(int level) {
@@ -139,7 +116,7 @@ void UpgradePointParamUI::DrawPrice(int level) {
 
 bool UpgradePointParamUI::Purchasable() const {
     return _priceProgression != nullptr && _priceParam && _progressValue < 1.0f && StationsStand() &&
-           _shop->IsEnough(GameParamType::Soft, static_cast<float>(Price()));
+           CanPay();
 }
 
 bool UpgradePointParamUI::StationsStand() const {
@@ -151,15 +128,11 @@ bool UpgradePointParamUI::StationsStand() const {
     });
 }
 
-int UpgradePointParamUI::Price() const {
-    return _priceParam ? _priceParam->IntValue() : 0;
-}
-
 void UpgradePointParamUI::OnPurchaseButtonClicked() {
     // The stock may have fallen since the last redraw: the click buys only what the game's state allows
     // now, and only once the money is taken.
     UpdateItem();
-    if (!Purchasable() || !_shop->SpendAll({ResourceValue{GameParamType::Soft, Price()}})) {
+    if (!Purchasable() || !Pay()) {
         UpdateItem();
         return;
     }
@@ -167,26 +140,11 @@ void UpgradePointParamUI::OnPurchaseButtonClicked() {
     for (const StationKey& point : _points) {
         _restaurant->UpgradeStationParam(point, _upgradeParam->Type());
     }
-    if (BaseButton* button = _purchaseButton.Get()) {
-        UpgradeRowTools::PunchButton(*button, _punch);
-    }
+    PunchPurchaseButton();
     OnPurchase.Invoke();
     UpdateItem();
     GeneralTools::AppEventsProvider::TriggerEvent(GameEvents::UpgradePoint, {});
     GameServices::Current().LightHaptic();
-}
-
-const std::string& UpgradePointParamUI::NameText() const {
-    return TextOf(_name);
-}
-const std::string& UpgradePointParamUI::PriceText() const {
-    return TextOf(_price);
-}
-const std::string& UpgradePointParamUI::LevelText() const {
-    return TextOf(_level);
-}
-const std::string& UpgradePointParamUI::IncreaseText() const {
-    return TextOf(_increaseText);
 }
 
 }  // namespace Game::Scripts
