@@ -146,6 +146,7 @@ const Font::Glyph& Font::GlyphAt(char32_t codepoint, int pixelSize) {
                 // frame; the UI is rebuilt every frame.
                 Log::Warning("Glyph atlas full; starting it again");
                 _glyphs.clear();
+                ++_atlasGeneration;
                 _penX = _penY = 1;
                 _rowHeight = 0;
                 Pack(width, height, x, y);

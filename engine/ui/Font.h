@@ -49,6 +49,8 @@ public:
     // The glyph rasterised at the given pixel size (clamped to 4..200); Valid is false for blank glyphs.
     const Glyph& GlyphAt(char32_t codepoint, int pixelSize);
     const std::shared_ptr<Texture>& Atlas() const { return _atlas; }
+    // Goes up each time a full atlas starts again: glyph places read before then are stale.
+    int AtlasGeneration() const { return _atlasGeneration; }
 
 private:
     struct Impl;
@@ -65,6 +67,7 @@ private:
     int _penX = 1;
     int _penY = 1;
     int _rowHeight = 0;
+    int _atlasGeneration = 0;
 };
 
 }  // namespace Engine

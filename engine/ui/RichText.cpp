@@ -47,6 +47,7 @@ void RichText::EnsureLayout() const {
     _layoutWrap = _wrap;
     _layoutColor = _color;
     _layoutValid = true;
+    ++_layoutBuilds;
     if (TheFont() == nullptr) {
         _layout = RichTextLayout{};
         return;
@@ -183,10 +184,50 @@ void RichText::BuildQuads(float pixelScale, std::vector<UiQuad>& quads) const {
     }
 }
 
+RichText::QuadCacheKey RichText::CurrentQuadCacheKey(float pixelScale) const {
+    const RectTransform* rectTransform = GetRectTransform();
+    const auto rect = rectTransform ? rectTransform->GetRect() : RectTransform::Rect{};
+    const Font* font = TheFont();
+    return {_layoutBuilds,
+            rect.x,
+            rect.y,
+            rect.width,
+            rect.height,
+            _alignment,
+            _tint,
+            pixelScale,
+            VisibleCharacterCount(),
+            font ? font->AtlasGeneration() : 0};
+}
+
+bool RichText::QuadCacheHolds(float pixelScale) const {
+    if (!_quadCacheValid) {
+        return false;
+    }
+    const QuadCacheKey now = CurrentQuadCacheKey(pixelScale);
+    const QuadCacheKey& kept = _quadCacheKey;
+    return now.LayoutBuilds == kept.LayoutBuilds && now.X == kept.X && now.Y == kept.Y &&
+           now.Width == kept.Width && now.Height == kept.Height && now.Alignment == kept.Alignment &&
+           now.Tint == kept.Tint && now.PixelScale == kept.PixelScale && now.Shown == kept.Shown &&
+           now.AtlasGeneration == kept.AtlasGeneration;
+}
+
 void RichText::Populate(std::vector<UiQuad>& quads) const {
     const Canvas* canvas = GetCanvas();
-    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-    BuildQuads(scale > 0.0f ? scale : 1.0f, quads);
+    const float canvasScale = canvas ? canvas->ScaleFactor() : 1.0f;
+    const float scale = canvasScale > 0.0f ? canvasScale : 1.0f;
+    EnsureLayout();
+    if (!QuadCacheHolds(scale)) {
+        // The key is read before building: an atlas that starts again mid-build leaves it stale.
+        _quadCacheKey = CurrentQuadCacheKey(scale);
+        _quadCache.clear();
+        BuildQuads(scale, _quadCache);
+        const auto& elements = _layout.Elements();
+        _quadCacheValid = std::none_of(elements.begin(), elements.end(), [](const RichTextElement& e) {
+            return e.Type == RichTextElement::Kind::Sprite;
+        });
+    }
+    quads.insert(quads.end(), _quadCache.begin(), _quadCache.end());
 }
 
 std::pair<glm::vec2, glm::vec2> RichText::TextBounds() const {

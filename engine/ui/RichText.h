@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Fields.h"
@@ -95,6 +96,9 @@ private:
     glm::vec2 BlockOrigin() const;
     // Appends the label's quads to `quads`.
     void BuildQuads(float pixelScale, std::vector<UiQuad>& quads) const;
+    // True when the kept quads were built from the same layout, rectangle, alignment, tint, scale, shown
+    // count and glyph atlas as now.
+    bool QuadCacheHolds(float pixelScale) const;
 
     std::string _text;
     float _fontSize = 36.0f;
@@ -115,6 +119,28 @@ private:
     mutable float _layoutWidth = -1.0f;
     mutable bool _layoutWrap = true;
     mutable Color _layoutColor;
+    // Goes up with every new layout, so that the kept quads know theirs is gone.
+    mutable unsigned _layoutBuilds = 0;
+
+    // The quads drawn last, kept while nothing they were built from has changed: most labels show the
+    // same text in the same place frame after frame. Labels with inline sprites are not kept, as a
+    // sprite may finish loading later.
+    struct QuadCacheKey {
+        unsigned LayoutBuilds = 0;
+        float X = 0.0f;
+        float Y = 0.0f;
+        float Width = 0.0f;
+        float Height = 0.0f;
+        TextAlignment Alignment = TextAlignment::TopLeft;
+        Color Tint;
+        float PixelScale = 0.0f;
+        int Shown = 0;
+        int AtlasGeneration = 0;
+    };
+    mutable std::vector<UiQuad> _quadCache;
+    mutable bool _quadCacheValid = false;
+    mutable QuadCacheKey _quadCacheKey;
+    QuadCacheKey CurrentQuadCacheKey(float pixelScale) const;
 };
 
 }  // namespace Engine

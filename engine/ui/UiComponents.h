@@ -44,7 +44,7 @@ T* UiComponents::As(Component* component) {
         const std::type_info* Type = nullptr;
         std::ptrdiff_t Offset = NOT_A;
     };
-    thread_local std::array<Slot, 16> recent{};
+    thread_local std::array<Slot, 64> recent{};
     thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
     const std::type_info* type = &typeid(*component);
     Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "tests/engine/RenderTestFixture.h"
 
@@ -145,5 +146,56 @@ INSTANTIATE_TEST_SUITE_P(Alignments, RichTextAlignmentTest,
                                            AlignmentCase{"BottomRight", Engine::TextAlignment::BottomRight, 1,
                                                          -1}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A label drawn once and then changed must draw what a label made with the change draws: the quads kept
+// between frames may not outlive what they were built from.
+struct RedrawCase {
+    const char* Name;
+    void (*Change)(RichText& label);
+};
+
+class RichTextRedrawTest : public RichTextTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(RichTextRedrawTest, AChangeAfterDrawingShowsInTheNextDraw) {
+    const RedrawCase& c = GetParam();
+    RichText* drawn = Label("Wood 5");
+    std::vector<Engine::UiQuad> before;
+    drawn->Populate(before);
+    c.Change(*drawn);
+    std::vector<Engine::UiQuad> after;
+    drawn->Populate(after);
+
+    RichText* fresh = Label("Wood 5");
+    c.Change(*fresh);
+    std::vector<Engine::UiQuad> expected;
+    fresh->Populate(expected);
+
+    ASSERT_EQ(after.size(), expected.size());
+    bool changed = after.size() != before.size();
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].Corners, expected[i].Corners) << "quad " << i;
+        EXPECT_EQ(after[i].Uvs, expected[i].Uvs) << "quad " << i;
+        EXPECT_EQ(after[i].Color, expected[i].Color) << "quad " << i;
+        changed = changed || (i < before.size() &&
+                              (after[i].Corners != before[i].Corners || after[i].Color != before[i].Color));
+    }
+    EXPECT_TRUE(changed) << "the case must change what is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RichTextRedrawTest,
+    ::testing::Values(
+        RedrawCase{"Text", [](RichText& label) { label.SetText("Stone 7"); }},
+        RedrawCase{"FontSize", [](RichText& label) { label.SetFontSize(30); }},
+        RedrawCase{"Colour", [](RichText& label) { label.SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f)); }},
+        RedrawCase{"Tint", [](RichText& label) { label.SetTint(Color(0.5f, 0.5f, 0.5f, 0.5f)); }},
+        RedrawCase{"Alignment",
+                   [](RichText& label) { label.SetAlignment(Engine::TextAlignment::BottomRight); }},
+        RedrawCase{"RectangleSize",
+                   [](RichText& label) {
+                       label.GetRectTransform()->SetSizeDelta({200, 60});
+                   }},
+        RedrawCase{"ShownCharacters", [](RichText& label) { label.SetMaxVisibleCharacters(3); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
