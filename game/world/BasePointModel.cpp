@@ -155,8 +155,8 @@ std::string BasePointModel::TitleOf(PointType type) {
 }
 
 std::vector<BasePointModel::ComponentFactory> BasePointModel::BehaviourFactoriesOf(PointType type) {
-    // The behaviour of each type, in the order it is made, after the paying-in component. Types whose
-    // behaviour does not exist yet get none (see docs/architecture.md, stand-ins):
+    // The behaviour of each type, in the order it is made, after the paying-in component. The kitchen's
+    // tray gets its behaviour with its kitchen; the types no map places get none:
     switch (type) {
         // ---- Turret and towers behaviour: added here. ----
         case PointType::Turret:
