@@ -14,9 +14,7 @@ DayEnemyComponent::DayEnemyComponent(InteractableObjectModel* model, const Inter
 }
 
 DayEnemyComponent::~DayEnemyComponent() {
-    if (const auto unit = _unit.lock()) {
-        Unhook(*unit);
-    }
+    UnhookZone();
 }
 
 void DayEnemyComponent::Start() {
@@ -36,6 +34,7 @@ void DayEnemyComponent::CreateUnitModel() {
     if (view != nullptr) {
         view->SetPriorityTarget(TargetType::Player);
         if (CollisionListener* listener = view->GetCollisionListener()) {
+            _zone = listener;
             _zoneEnter = listener->OnEnter.Add([this](Engine::Collider&) { OnInteractiveZoneEnter(); });
         }
     }
@@ -61,11 +60,20 @@ void DayEnemyComponent::OnInteractiveZoneEnter() {
 
 void DayEnemyComponent::Unhook(UnitModel& unit) {
     UnitSpawnerComponent::Unhook(unit);
-    UnitView* view = unit.View();
-    if (CollisionListener* listener = view != nullptr ? view->GetCollisionListener() : nullptr) {
+    UnhookZone();
+}
+
+void DayEnemyComponent::UnhookZone() {
+    if (CollisionListener* listener = _zone.Get()) {
         listener->OnEnter.Remove(_zoneEnter);
     }
+    _zone.Reset();
     _zoneEnter = 0;
+}
+
+void DayEnemyComponent::Dispose() {
+    UnitSpawnerComponent::Dispose();
+    UnhookZone();
 }
 
 void DayEnemyComponent::OnUnitDie(UnitModel& unit) {

@@ -2,10 +2,14 @@
 // be finished from what its own map yields, in game time, through the camp's guards and the flag.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <iostream>
+#include <random>
 #include <string>
 
 #include "engine/core/EnumNames.h"
+#include "framework/tools/Random.h"
 #include "framework/ui/GameUI.h"
 #include "game/presentation/views/InteractiveView.h"
 #include "game/session/InputModel.h"
@@ -35,6 +39,16 @@ protected:
             GTEST_SKIP()
                 << "regions of game time are too long under the sanitizer; the normal suite plays them";
         }
+        SeedTheRun();
+    }
+
+    // A run is as repeatable as its random draws: each prints its seed, and FRONTIER_SEED=<seed> plays
+    // that run again. Printed unbuffered, so that a crash does not swallow it.
+    static void SeedTheRun() {
+        const char* given = std::getenv("FRONTIER_SEED");
+        const uint64_t seed = given != nullptr ? std::stoull(given) : std::random_device{}();
+        GeneralTools::Tools::Random::SetSeed(seed);
+        std::cerr << "random seed " << seed << "\n";
     }
 
     // Where a player stuck in the region stands: its tiles, the camp, the flag and the stock.

@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/Input.h"
 #include "framework/model/Models.h"
 #include "game/core/combat/DamageData.h"
@@ -286,9 +288,15 @@ TEST_F(SpawnersTest, ALevelChangeLetsGoOfTheSpawnersCharactersAndOfThePlayersDea
     OpenSpawner<NeutralMobComponent>(CREATURE_TILE);
     const std::weak_ptr<UnitModel> enemy = day.Unit();
     ASSERT_FALSE(enemy.expired());
+    const Engine::Ref<Game::Scripts::CollisionListener> zone = enemy.lock()->View()->GetCollisionListener();
+    ASSERT_TRUE(zone);
     PressN();
     ASSERT_EQ(TheGame()->CurrentData->Region(), 2);
     EXPECT_TRUE(enemy.expired()) << "the old region's enemy went with its group";
+    // Its view went back to the pool; whatever next walks into its detection sphere reaches no old spawner.
+    if (zone) {
+        zone->OnEnter.Invoke(*zone->Owner()->GetComponent<Engine::SphereCollider>());
+    }
     // The old region's spawners are gone: the player's death reaches none of them.
     Kill(*TheGame()->Player());
     RunSeconds(4.0f);
