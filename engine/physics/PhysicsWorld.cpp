@@ -164,6 +164,7 @@ void PhysicsWorld::ResetSettings() {
 }
 
 void PhysicsWorld::RefilterAll() {
+    _retestAll = true;
     for (const auto& record : _colliders) {
         for (b2Fixture* fixture : record->Fixtures) {
             fixture->Refilter();
@@ -426,6 +427,7 @@ void PhysicsWorld::BuildFixtures(PhysicsColliderRecord& record) {
     record.ChainStamp = ChainStamp(*record.Owner->GetTransform(), *record.Body->Object->GetTransform());
     record.Scale = record.Owner->GetTransform()->LossyScale();
     record.Layer = record.Owner->Layer();
+    record.Changed = true;
     for (const auto& piece : record.Pieces) {
         b2CircleShape circle;
         b2PolygonShape box;
@@ -479,6 +481,7 @@ void PhysicsWorld::SyncFromTransforms() {
         const uint32_t layer = record->Owner->Layer();
         if (layer != record->Layer) {
             record->Layer = layer;
+            record->Changed = true;
             for (b2Fixture* fixture : record->Fixtures) {
                 fixture->Refilter();
             }
@@ -640,37 +643,66 @@ size_t PhysicsWorld::GridOf(uint32_t layer) {
     return std::min<size_t>(layer, GRID_COUNT - 1);
 }
 
-void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits) {
+namespace {
+
+bool SamePlacement(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
+}  // namespace
+
+void PhysicsWorld::FillGrids() {
     // Every piece by its exact box (the broad phase's boxes are fattened for moving bodies).
     for (ContactGrid& grid : _grids) {
         grid.Clear();
     }
+    for (ContactGrid& grid : _movedGrids) {
+        grid.Clear();
+    }
+    const bool retestAll = std::exchange(_retestAll, false);
     for (const auto& record : _colliders) {
+        const b2Transform& placement = record->Body->Body->GetTransform();
+        record->Moved = retestAll || record->Changed || !SamePlacement(placement, record->Placed);
+        record->Placed = placement;
+        record->Changed = false;
         ContactGrid& grid = _grids[GridOf(record->Layer)];
-        ForEachPiece(*record, [&grid](const ContactGrid::Entry& entry) { grid.Add(entry); });
+        ContactGrid& moved = _movedGrids[GridOf(record->Layer)];
+        ForEachPiece(*record, [&](const ContactGrid::Entry& entry) {
+            grid.Add(entry);
+            if (record->Moved) {
+                moved.Add(entry);
+            }
+        });
     }
     for (ContactGrid& grid : _grids) {
         grid.Build();
     }
+    for (ContactGrid& grid : _movedGrids) {
+        grid.Build();
+    }
+}
+
+void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits) {
+    FillGrids();
     for (const auto& record : _colliders) {
         if (record->Trigger) {
-            FindTouching(*record);
+            FindTouching(*record, record->Moved ? _grids : _movedGrids);
             UpdateTouching(*record, enters, exits);
         }
     }
 }
 
-void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger) {
+void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger, Grids& grids) {
     const uint64_t pass = ++_pass;
     _found.clear();
     ForEachPiece(trigger, [&](const ContactGrid::Entry& own) {
         for (size_t layer = 0; layer < GRID_COUNT; ++layer) {
-            if (_grids[layer].Empty() || !LayersCollide(trigger.Layer, static_cast<uint32_t>(layer))) {
+            if (grids[layer].Empty() || !LayersCollide(trigger.Layer, static_cast<uint32_t>(layer))) {
                 continue;
             }
             // Every collider in a grid below the last is on that layer, and it collides.
             const bool layerKnown = layer + 1 < GRID_COUNT;
-            _grids[layer].Query(own.Box, [&](const ContactGrid::Entry& candidate) {
+            grids[layer].Query(own.Box, [&](const ContactGrid::Entry& candidate) {
                 // Pieces on one body never meet (the trigger's own among them). Of two triggers, the one
                 // with the smaller id keeps the pair.
                 if (candidate.Body == trigger.Body ||
@@ -696,8 +728,9 @@ void PhysicsWorld::UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pa
     auto pair = [id](uint64_t other) { return Pair{std::min(id, other), std::max(id, other)}; };
     // The contacts still touching keep their order; the ones that ended leave.
     _nextTouching.clear();
+    const bool keepStill = !trigger.Moved;
     for (const PhysicsColliderRecord::Contact& contact : trigger.Touching) {
-        if (contact.Record->FoundInPass == pass) {
+        if (contact.Record->FoundInPass == pass || (keepStill && !contact.Record->Moved)) {
             contact.Record->KeptInPass = pass;
             _nextTouching.push_back(contact);
         } else {

@@ -75,6 +75,11 @@ struct PhysicsColliderRecord {
     // In how many triggers' Touching lists this collider is, so that one leaving the world looks through
     // the lists only when it is in some.
     int ListedBy = 0;
+    // Where the body stood at the last trigger pass, and whether the collider moved or changed since: two
+    // colliders that both stayed as they were still touch as they did, and are not tested again.
+    b2Transform Placed{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
+    bool Changed = true;  // built, rebuilt or moved to another layer since the last pass
+    bool Moved = true;
 };
 
 // The one physics world behind Collider, Rigidbody and Physics: Box2D on the ground plane (world X,Z are
@@ -136,10 +141,14 @@ private:
     void WriteBack();
     // Finds the trigger contacts of this step; the pairs that began and ended are added to the lists.
     void FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits);
-    // The colliders one trigger touches now, each once, into _found.
-    void FindTouching(PhysicsColliderRecord& trigger);
-    // Compares _found with what the trigger touched at the last step and keeps the new list.
+    using Grids = std::array<ContactGrid, 33>;
+    // The colliders in the grids that one trigger touches now, each once, into _found.
+    void FindTouching(PhysicsColliderRecord& trigger, Grids& grids);
+    // Compares _found with what the trigger touched at the last step and keeps the new list. A trigger that
+    // stayed looked only at the colliders that moved: it keeps its contacts with the ones that stayed too.
     void UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pair>& enters, std::vector<Pair>& exits);
+    // Fills both sets of grids and tells each collider whether it moved since the last pass.
+    void FillGrids();
     static size_t GridOf(uint32_t layer);
     void DropContacts(PhysicsColliderRecord& record);
     bool PairAlive(const Pair& pair) const;
@@ -165,8 +174,12 @@ private:
     // The fixtures of each layer in a grid of their own (the last for layers past 31), so that a trigger
     // looks only at the layers it meets: crowds of large detection spheres that ignore one another never
     // see one another.
-    static constexpr size_t GRID_COUNT = 33;
-    std::array<ContactGrid, GRID_COUNT> _grids;
+    static constexpr size_t GRID_COUNT = std::tuple_size_v<Grids>;
+    Grids _grids;
+    // The same for only the colliders that moved or changed since the last pass.
+    Grids _movedGrids;
+    // Set when the layers' rules change: every pair is tested again at the next pass.
+    bool _retestAll = true;
     std::array<uint32_t, 32> _collides{};
     uint64_t _nextOrder = 1;
 };

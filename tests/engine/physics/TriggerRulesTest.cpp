@@ -177,6 +177,33 @@ const TriggerRule RULES[] = {
          s.Step();
      },
      {"zone>post", "post>zone"}},
+    {"StillPairsKeepTheirContactWithoutRepeats",
+     [](Stage& s) {
+         Sphere(Object("post", {0.5f, 0, 0.5f}), 0.2f, false);
+         for (int i = 0; i < 3; ++i) {
+             s.Step();
+         }
+     },
+     {"zone>post", "post>zone"}},
+    {"MovingAStaticColliderOutExits",
+     [](Stage& s) {
+         SceneObject* post = Object("post", {0.5f, 0, 0.5f});
+         Sphere(post, 0.2f, false);
+         s.Step();
+         post->GetTransform()->SetPosition({3, 0, 3});
+         s.Step();
+     },
+     {"zone>post", "post>zone", "zone<post", "post<zone"}},
+    {"AStillColliderMovedToAnIgnoredLayerExits",
+     [](Stage& s) {
+         s.Zone->SetLayer(14);
+         Physics::IgnoreLayerCollision(6, 14);
+         s.MoveBall(0.0f);
+         s.Step();
+         s.Ball->SetLayer(6);
+         s.Step();
+     },
+     {"zone>ball", "ball>zone", "zone<ball", "ball<zone"}},
     {"SolidAgainstSolidReportsNothing",
      [](Stage& s) {
          s.ZoneCollider->SetTrigger(false);
