@@ -40,13 +40,21 @@ public:
 private:
     void CellRange(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) const;
 
+    // The cells an entry covers, inclusive.
+    struct Range {
+        int X0, Y0, X1, Y1;
+    };
+
     std::vector<Entry> _entries;
+    std::vector<Range> _ranges;   // per entry, kept between builds for their storage
+    std::vector<int> _fill;       // per cell, the next free item while building
     std::vector<int> _cellStart;  // per cell, the first of its items; one more at the end
     std::vector<int> _items;      // entry indices, cell by cell
     std::vector<uint32_t> _seen;  // per entry, the last query that visited it
     uint32_t _query = 0;
     b2Vec2 _origin{0.0f, 0.0f};
     float _cell = 1.0f;
+    float _inverseCell = 1.0f;
     int _width = 0;
     int _height = 0;
 };
