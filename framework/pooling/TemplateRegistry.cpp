@@ -115,6 +115,29 @@ void TemplateRegistry::Init() {
     CacheTemplates();
 }
 
+void TemplateRegistry::LoadAssetsPart(int part, int parts) {
+    if (IsInitialized() || parts <= 0 || part < 0 || part >= parts) {
+        return;
+    }
+    const auto json = Engine::Resources::LoadJson(ASSET_NAME);
+    if (!json) {
+        return;
+    }
+    const auto templates = json->find("_templates");
+    if (templates == json->end() || !templates->is_array()) {
+        return;
+    }
+    const size_t count = templates->size();
+    const size_t first = count * static_cast<size_t>(part) / static_cast<size_t>(parts);
+    const size_t last = count * static_cast<size_t>(part + 1) / static_cast<size_t>(parts);
+    for (size_t index = first; index < last; ++index) {
+        const auto& entry = (*templates)[index];
+        if (entry.is_object() && entry.contains("template") && entry["template"].is_string()) {
+            Engine::Templates::LoadAsset(entry["template"].get<std::string>());
+        }
+    }
+}
+
 void TemplateRegistry::CacheTemplates() {
     Single().clear();
     Groups().clear();

@@ -30,6 +30,9 @@ public:
     // Loads "Prefabs" once. A missing asset leaves the registry uninitialised without a message, so a later
     // call tries again.
     static void Init();
+    // Reads ahead one of `parts` equal shares of the listed templates' assets, so that start-up can spread
+    // them over several frames and Init then finds them read. What cannot be read is left for Init to report.
+    static void LoadAssetsPart(int part, int parts);
     // Files every template under its exact type; empty entries are reported and dropped.
     static void CacheTemplates();
 

@@ -40,8 +40,9 @@ using GeneralTools::Model::Models;
 
 namespace {
 
-// The sprite sheets are decoded over this many frames: read at once they would take longer than a frame.
-constexpr int SPRITE_LOAD_STEPS = 4;
+// The sprite sheets and the templates' assets are read over this many frames: read at once they would take
+// longer than a frame.
+constexpr int ASSET_LOAD_STEPS = 4;
 
 LoaderState NextState(LoaderState state) {
     return state == LoaderState::Finished ? state : static_cast<LoaderState>(static_cast<int>(state) + 1);
@@ -72,7 +73,6 @@ GeneralTools::Model::BaseModel* LoaderModel::Start() {
 
 void LoaderModel::StartLoading() {
     _progress = _stateWeights.at(LoaderState::Started);
-    Run("TemplateRegistry.Init", [] { GeneralTools::Pooling::TemplateRegistry::Init(); });
     Run("GameSettings.Load", [] { GameSettings::Load(); });
     // Clicks and windows sound from the start, and the sources follow the settings just read.
     Run("GameSounds.Init", [] {
@@ -80,14 +80,21 @@ void LoaderModel::StartLoading() {
             sounds->Init();
         }
     });
-    // The font and the sprite sheets are read in steps of their own, before the loading window is first
-    // drawn: read on first use they would make one long frame of it. The Started stage's weight is
-    // granted above, so these steps add nothing to the progress.
+    // The font, the sprite sheets and the templates' assets are read in steps of their own, before the
+    // loading window is first drawn: read on first use (or all in the first frame) they would make one long
+    // frame of it. The template registry then starts from assets already read. The Started stage's weight
+    // is granted above, so these steps add nothing to the progress.
     Queue("Font.Load", [] { Engine::Font::Default(); });
-    for (int part = 0; part < SPRITE_LOAD_STEPS; ++part) {
-        Queue("Sprites.Load", [part] { Engine::Sprites::LoadPart(part, SPRITE_LOAD_STEPS); });
+    for (int part = 0; part < ASSET_LOAD_STEPS; ++part) {
+        Queue("Assets.Load", [part] {
+            Engine::Sprites::LoadPart(part, ASSET_LOAD_STEPS);
+            GeneralTools::Pooling::TemplateRegistry::LoadAssetsPart(part, ASSET_LOAD_STEPS);
+        });
     }
-    Queue("OpenLoading", [this] { OpenLoading(); });
+    Queue("OpenLoading", [this] {
+        Run("TemplateRegistry.Init", [] { GeneralTools::Pooling::TemplateRegistry::Init(); });
+        OpenLoading();
+    });
     _state = LoaderState::Started;
 }
 
