@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/core/combat/HealthComponent.h"
@@ -40,17 +39,11 @@ AIUnit::AIUnit(UnitModel* model) : BaseComponentOf(model) {
     _tryWorkDelay->Pause();
     _destinationDelay = std::make_shared<GameProgress>(GameParamType::Timer, DESTINATION_DELAY, true);
 
-    UnitView* view = model->View();
-    // The part reporting the enemy-AI kind is the waiter's navigation part.
-    auto* part = view != nullptr ? dynamic_cast<UnitWaiterComponentView*>(
-                                       view->FindViewComponent(UnitComponentType::AIEnemyComponent))
-                                 : nullptr;
-    if (part == nullptr || part->NavigationAgent() == nullptr) {
-        Engine::Log::Error("Can`t find UnitComponentView type of {0}",
-                           Engine::EnumName(UnitComponentType::AIEnemyComponent));
+    Engine::NavMeshAgent* agent = UnitWaiterComponentView::AgentOf(model->View());
+    if (agent == nullptr) {
         return;
     }
-    _agent = Engine::Ref<Engine::NavMeshAgent>(part->NavigationAgent());
+    _agent = Engine::Ref<Engine::NavMeshAgent>(agent);
     if (const ItemParamConfig* speed = SpeedRow(model->Config())) {
         _agent->SetSpeed(speed->BaseValue);
     }

@@ -47,15 +47,8 @@ UnitWaiterComponent::UnitWaiterComponent(UnitModel* model) : BaseComponentOf(mod
     }
     _storageComponent = model->GetComponent<StorageComponent>();
     _collectComponent = model->GetComponent<CollectComponent>();
-    UnitView* view = model->View();
-    auto* part = view != nullptr ? dynamic_cast<UnitWaiterComponentView*>(
-                                       view->FindViewComponent(UnitComponentType::AIEnemyComponent))
-                                 : nullptr;
-    if (part == nullptr || part->NavigationAgent() == nullptr) {
-        Engine::Log::Error("Can`t find UnitComponentView type of {0}",
-                           Engine::EnumName(UnitComponentType::AIEnemyComponent));
-    } else {
-        _agent = Engine::Ref<Engine::NavMeshAgent>(part->NavigationAgent());
+    if (Engine::NavMeshAgent* agent = UnitWaiterComponentView::AgentOf(model->View())) {
+        _agent = Engine::Ref<Engine::NavMeshAgent>(agent);
         _agent->SetSpeed(_config.Speed);
     }
     _orderRemoveHook = GlobalOrderList::OnOrderRemove().Add([this](Order& order) { OnOrderRemove(order); });

@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "tests/engine/RenderTestFixture.h"
+#include "tests/engine/ui/RectFromScratch.h"
 
 namespace {
 
@@ -149,21 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
 
 }  // namespace
 
-RectTransform::Rect RectFromScratch(const RectTransform& rect);
-
-// The parent's rectangle worked out from scratch; empty when the parent has none.
-RectTransform::Rect ParentFromScratch(const RectTransform& rect) {
-    const SceneObject* parent = rect.Owner()->Parent();
-    const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
-    return parentRect ? RectFromScratch(*parentRect) : RectTransform::Rect{};
-}
-
-// The rectangle worked out from scratch, up the parents: what a kept rectangle must always equal.
-RectTransform::Rect RectFromScratch(const RectTransform& rect) {
-    const glm::vec2 size =
-        ParentFromScratch(rect).Size() * (rect.AnchorMax() - rect.AnchorMin()) + rect.SizeDelta();
-    return {-rect.Pivot().x * size.x, -rect.Pivot().y * size.y, size.x, size.y};
-}
+using UiTestSupport::ParentFromScratch;
+using UiTestSupport::RectFromScratch;
 
 struct ChangeCase {
     const char* Name;

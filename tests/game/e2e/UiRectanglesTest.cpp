@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/ui/RectFromScratch.h"
 #include "tools/autoplay/GameSession.h"
 
 namespace {
@@ -15,20 +16,7 @@ using Engine::RectTransform;
 using Engine::SceneObject;
 using GameSessionSupport::GameSession;
 
-RectTransform::Rect RectFromScratch(const RectTransform& rect);
-
-RectTransform::Rect ParentFromScratch(const RectTransform& rect) {
-    const SceneObject* parent = rect.Owner()->Parent();
-    const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
-    return parentRect ? RectFromScratch(*parentRect) : RectTransform::Rect{};
-}
-
-// The rectangle worked out from scratch, up the parents.
-RectTransform::Rect RectFromScratch(const RectTransform& rect) {
-    const glm::vec2 size =
-        ParentFromScratch(rect).Size() * (rect.AnchorMax() - rect.AnchorMin()) + rect.SizeDelta();
-    return {-rect.Pivot().x * size.x, -rect.Pivot().y * size.y, size.x, size.y};
-}
+using UiTestSupport::RectFromScratch;
 
 // The first rectangle of the scene whose kept value is not the one worked out from scratch; empty if none.
 std::string FirstStaleRectangle(const SceneObject& object) {
