@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/model/Models.h"
+#include "framework/tools/Random.h"
 #include "framework/ui/GameUI.h"
 #include "game/core/enums/DayTime.h"
 #include "game/presentation/views/points/ArmyPointView.h"
@@ -24,10 +26,14 @@ namespace {
 // every frame through the null renderer (culling, matrices, UI layout and text), as `frontier --headless`
 // does.
 constexpr float GAME_SECONDS = 600.0f;
+// Every run plays the same game (the same random draws), so runs of two builds compare, also by their
+// instruction counts.
+constexpr uint64_t SEED = 20261228;
 
 void PlayTenMinutes(benchmark::State& state, bool draw) {
     Engine::Log::SetPrintLevel(Engine::LogLevel::Error);
     for (auto _ : state) {
+        GeneralTools::Tools::Random::SetSeed(SEED);
         GameSessionSupport::GameSession session;
         Engine::NullRenderer renderer;
         session.StartGame();
@@ -114,6 +120,7 @@ void ArmTheRegion(GameSession& session) {
 void PlayArmedTenMinutes(benchmark::State& state) {
     Engine::Log::SetPrintLevel(Engine::LogLevel::Error);
     for (auto _ : state) {
+        GeneralTools::Tools::Random::SetSeed(SEED);
         GameSession session;
         session.StartGame();
         ArmTheRegion(session);
