@@ -29,9 +29,12 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The base bodies mark the behaviour as having no per-frame work of that kind; once it has shown it has
+    // none of the three, it leaves the scene's frame loops: most behaviours (graphics, layout groups,
+    // collision listeners) override none of them. An override must not call them.
+    virtual void Update() { _runsUpdate = false; }
+    virtual void LateUpdate() { _runsLateUpdate = false; }
+    virtual void FixedUpdate() { _runsFixedUpdate = false; }
     virtual void OnDestroy() {}
 
 private:
@@ -40,6 +43,7 @@ private:
 
     // Brings the lifecycle in line with the object's state: wakes, enables or disables.
     void Refresh();
+    bool RunsPerFrame() const { return _runsUpdate || _runsLateUpdate || _runsFixedUpdate; }
     void RunDestroy();
 
     bool _enabled = true;
@@ -48,6 +52,9 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _ended = false;  // destroyed: it never wakes or enables again, even while its memory lives on
+    bool _runsUpdate = true;
+    bool _runsLateUpdate = true;
+    bool _runsFixedUpdate = true;
     std::ptrdiff_t _updateIndex = -1;
 };
 

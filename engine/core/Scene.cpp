@@ -132,6 +132,9 @@ void Scene::AddRoot(std::shared_ptr<SceneObject> object) {
 }
 
 void Scene::Register(Behaviour* behaviour) {
+    if (!behaviour->RunsPerFrame()) {
+        return;
+    }
     behaviour->_updateIndex = static_cast<std::ptrdiff_t>(_live.size());
     _live.push_back(behaviour);
 }
@@ -166,10 +169,18 @@ void Scene::RunPendingStarts() {
     _pendingStarts.clear();
 }
 
+void Scene::LeaveLoopsIfIdle(size_t index) {
+    // Read from the list again: the call may have disabled or destroyed the behaviour.
+    if (Behaviour* behaviour = _live[index]; behaviour != nullptr && !behaviour->RunsPerFrame()) {
+        Unregister(behaviour);
+    }
+}
+
 void Scene::RunUpdates() {
     for (size_t i = 0; i < _live.size(); ++i) {
-        if (Behaviour* behaviour = _live[i]; behaviour && behaviour->_started) {
+        if (Behaviour* behaviour = _live[i]; behaviour && behaviour->_started && behaviour->_runsUpdate) {
             behaviour->Update();
+            LeaveLoopsIfIdle(i);
         }
     }
     CompactUpdateList();
@@ -177,8 +188,9 @@ void Scene::RunUpdates() {
 
 void Scene::RunLateUpdates() {
     for (size_t i = 0; i < _live.size(); ++i) {
-        if (Behaviour* behaviour = _live[i]; behaviour && behaviour->_started) {
+        if (Behaviour* behaviour = _live[i]; behaviour && behaviour->_started && behaviour->_runsLateUpdate) {
             behaviour->LateUpdate();
+            LeaveLoopsIfIdle(i);
         }
     }
     CompactUpdateList();
@@ -186,8 +198,10 @@ void Scene::RunLateUpdates() {
 
 void Scene::RunFixedUpdates() {
     for (size_t i = 0; i < _live.size(); ++i) {
-        if (Behaviour* behaviour = _live[i]; behaviour && behaviour->_started) {
+        if (Behaviour* behaviour = _live[i];
+            behaviour && behaviour->_started && behaviour->_runsFixedUpdate) {
             behaviour->FixedUpdate();
+            LeaveLoopsIfIdle(i);
         }
     }
     CompactUpdateList();

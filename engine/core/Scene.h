@@ -50,6 +50,7 @@ public:
     // Whether Reset is tearing the scene down; handlers that would reach other objects skip their work.
     bool TearingDown() const { return _tearingDown; }
 
+    // The behaviours in the frame loops: live ones that have not shown they have no per-frame work.
     size_t BehaviourCount() const;
 
 private:
@@ -68,6 +69,7 @@ private:
     void QueueStart(Behaviour* behaviour);
     void Bury(std::shared_ptr<Object> object) { _graveyard.push_back(std::move(object)); }
     void CompactUpdateList();
+    void LeaveLoopsIfIdle(size_t index);
 
     std::vector<std::shared_ptr<SceneObject>> _roots;
     // Top objects of asset trees (templates): outside the scene, kept by Reset.

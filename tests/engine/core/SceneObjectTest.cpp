@@ -104,6 +104,44 @@ TEST_F(SceneObjectTest, ObjectMayDestroyItselfDuringUpdate) {
     EXPECT_TRUE(Scene::Active().Roots().empty());
 }
 
+// A behaviour with no per-frame work of its own: after its first frame and physics step it costs the frame
+// loops nothing, and it still hears of being disabled and destroyed.
+class Idle : public Behaviour {
+protected:
+    void OnDisable() override { g_calls.push_back("idle.OnDisable"); }
+    void OnDestroy() override { g_calls.push_back("idle.OnDestroy"); }
+};
+
+class LateOnly : public Behaviour {
+public:
+    int LateUpdates = 0;
+
+protected:
+    void LateUpdate() override { ++LateUpdates; }
+};
+
+TEST_F(SceneObjectTest, BehavioursWithoutPerFrameWorkLeaveTheFrameLoops) {
+    SceneObject* object = SceneObject::Create("A");
+    object->AddComponent<Recorder>();
+    auto* idle = object->AddComponent<Idle>();
+    auto* late = object->AddComponent<LateOnly>();
+    // 20 ms frames at 50 physics steps a second: every frame runs a fixed step too.
+    Engine::EngineLoop::Frame(0.02f);
+    Engine::EngineLoop::Frame(0.02f);
+    EXPECT_EQ(Scene::Active().BehaviourCount(), 2u);
+    EXPECT_EQ(late->LateUpdates, 2);
+
+    idle->SetEnabled(false);
+    idle->SetEnabled(true);
+    Engine::EngineLoop::Frame(0.02f);
+    EXPECT_EQ(Scene::Active().BehaviourCount(), 2u) << "enabled again, it does not come back";
+    EXPECT_EQ(late->LateUpdates, 3);
+    g_calls.clear();
+    Scene::DestroyImmediate(object);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r.OnDisable", "r.OnDestroy", "idle.OnDisable", "idle.OnDestroy"}));
+}
+
 struct Base : Engine::Component {};
 struct Derived : Base {};
 struct IMarker {
