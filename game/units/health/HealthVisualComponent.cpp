@@ -34,7 +34,12 @@ void HealthVisualComponent::Redraw(int currentHealth) {
     }
     const int fullHealth = _healthComponent->FullHealth();
     bar->Redraw(currentHealth, fullHealth);
-    bar->Owner()->SetActive(currentHealth < fullHealth);
+    const bool shown = currentHealth < fullHealth;
+    if (shown && !bar->Owner()->ActiveSelf()) {
+        // A hidden bar is not carried along (see Update): it appears where its unit stands now.
+        MoveToAnchor();
+    }
+    bar->Owner()->SetActive(shown);
 }
 
 void HealthVisualComponent::Hide() {
@@ -52,7 +57,8 @@ void HealthVisualComponent::MoveToAnchor() {
 }
 
 void HealthVisualComponent::Update(float /*deltaTime*/) {
-    if (_followHealthPoint) {
+    const HealthBarUI* bar = _healthBarUI.Get();
+    if (_followHealthPoint && bar != nullptr && bar->Owner()->ActiveSelf()) {
         MoveToAnchor();
     }
 }

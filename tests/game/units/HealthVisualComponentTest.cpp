@@ -41,7 +41,11 @@ TEST(HealthVisualComponentTest, CharacterBarShowsOnlyBelowFullAndFollowsItsAncho
 
     enemy->Health()->IncreaseHealth(10);
     EXPECT_FALSE(Shown(bar)) << "healed back to full, the bar hides";
+    enemy->View()->GetTransform()->SetPosition({-3, 0, 7});
+    group.Update(0.016f);
     enemy->Health()->ReduceHealth(1);
+    EXPECT_TRUE(Shown(bar));
+    EXPECT_FLOAT_EQ(bar->GetTransform()->Position().x, -3.0f) << "shown again, it appears over its unit";
     enemy->HealthVisual()->Hide();
     EXPECT_FALSE(Shown(bar));
 }
