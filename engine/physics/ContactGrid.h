@@ -7,9 +7,9 @@
 
 namespace Engine {
 
-// A uniform grid of shape boxes, rebuilt for each trigger pass: the boxes near a trigger are found by
-// looking at the few cells its own box covers, much cheaper than walking the broad phase's tree once per
-// trigger when many characters crowd together.
+// A uniform grid of shape boxes, built again for a trigger pass when its shapes moved or changed: the boxes
+// near a trigger are found by looking at the few cells its own box covers, much cheaper than walking the
+// broad phase's tree once per trigger when many characters crowd together.
 class ContactGrid {
 public:
     // A piece with what the trigger pass asks of it every time, kept together so that a query reads one
