@@ -704,11 +704,6 @@ void PhysicsWorld::RefillGrids(Grids& grids, const GridFlags& refill, bool moved
             grids[grid].Add(entry);
         }
     }
-    for (size_t grid = 0; grid < GRID_COUNT; ++grid) {
-        if (refill[grid]) {
-            grids[grid].Build();
-        }
-    }
 }
 
 void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits) {
