@@ -24,6 +24,7 @@ void ContactGrid::CellRange(const b2AABB& box, int& x0, int& y0, int& x1, int& y
 }
 
 void ContactGrid::Build() {
+    _sorted = true;
     _width = 0;
     _height = 0;
     if (_entries.empty()) {
@@ -61,13 +62,11 @@ void ContactGrid::Build() {
         const Range& range = _ranges[index];
         for (int y = range.Y0; y <= range.Y1; ++y) {
             for (int x = range.X0; x <= range.X1; ++x) {
-                _items[static_cast<size_t>(_fill[static_cast<size_t>(y * _width + x)]++)] =
-                    static_cast<int>(index);
+                _items[static_cast<size_t>(_fill[static_cast<size_t>(y * _width + x)]++)] = {
+                    _entries[index], range.X0, range.Y0};
             }
         }
     }
-    _seen.assign(_entries.size(), 0u);
-    _query = 0;
 }
 
 }  // namespace Engine

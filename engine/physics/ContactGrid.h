@@ -2,14 +2,15 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace Engine {
 
-// A uniform grid of shape boxes, rebuilt for each trigger pass: the boxes near a trigger are found by
-// looking at the few cells its own box covers, much cheaper than walking the broad phase's tree once per
-// trigger when many characters crowd together.
+// A uniform grid of shape boxes, built again for a trigger pass when its shapes moved or changed: the boxes
+// near a trigger are found by looking at the few cells its own box covers, much cheaper than walking the
+// broad phase's tree once per trigger when many characters crowd together.
 class ContactGrid {
 public:
     // A piece with what the trigger pass asks of it every time, kept together so that a query reads one
@@ -27,62 +28,73 @@ public:
         float DiscRadius;   // negative for any other shape
     };
 
-    void Clear() { _entries.clear(); }
+    void Clear() {
+        _entries.clear();
+        _sorted = false;
+    }
     bool Empty() const { return _entries.empty(); }
-    void Add(const Entry& entry) { _entries.push_back(entry); }
-    // Sorts the boxes added since Clear into cells.
-    void Build();
+    void Add(const Entry& entry) {
+        _entries.push_back(entry);
+        _sorted = false;
+    }
 
-    // Calls visit(entry) once for every added entry whose box overlaps the box.
+    // Calls visit(entry) once for every added entry whose box overlaps the box. The first query after a
+    // change sorts the entries into cells: a grid no trigger looks into costs nothing more.
     template <class F>
     void Query(const b2AABB& box, F&& visit);
 
 private:
+    // Sorts the boxes added since Clear into cells.
+    void Build();
     void CellRange(const b2AABB& box, int& x0, int& y0, int& x1, int& y1) const;
 
     // The cells an entry covers, inclusive.
     struct Range {
         int X0, Y0, X1, Y1;
     };
+    // An entry as a cell holds it, with the first cell it covers: a query that meets the entry in several
+    // cells visits it only in the first of them that it looks at.
+    struct Item {
+        Entry Piece;
+        int FirstX;
+        int FirstY;
+    };
 
     std::vector<Entry> _entries;
     std::vector<Range> _ranges;   // per entry, kept between builds for their storage
     std::vector<int> _fill;       // per cell, the next free item while building
     std::vector<int> _cellStart;  // per cell, the first of its items; one more at the end
-    std::vector<int> _items;      // entry indices, cell by cell
-    std::vector<uint32_t> _seen;  // per entry, the last query that visited it
-    uint32_t _query = 0;
+    // Copies of the entries, cell by cell, so that a query reads each cell's in one run.
+    std::vector<Item> _items;
     b2Vec2 _origin{0.0f, 0.0f};
     float _cell = 1.0f;
     float _inverseCell = 1.0f;
     int _width = 0;
     int _height = 0;
+    bool _sorted = false;
 };
 
 template <class F>
 void ContactGrid::Query(const b2AABB& box, F&& visit) {
+    if (!_sorted) {
+        Build();
+    }
     if (_width == 0) {
         return;
-    }
-    if (++_query == 0) {
-        std::fill(_seen.begin(), _seen.end(), 0u);
-        _query = 1;
     }
     int x0, y0, x1, y1;
     CellRange(box, x0, y0, x1, y1);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            const int cell = y * _width + x;
-            for (int i = _cellStart[static_cast<size_t>(cell)]; i < _cellStart[static_cast<size_t>(cell) + 1];
-                 ++i) {
-                const int index = _items[static_cast<size_t>(i)];
-                if (_seen[static_cast<size_t>(index)] == _query) {
+            const size_t cell = static_cast<size_t>(y * _width + x);
+            const auto end = static_cast<size_t>(_cellStart[cell + 1]);
+            for (auto i = static_cast<size_t>(_cellStart[cell]); i < end; ++i) {
+                const Item& item = _items[i];
+                if (std::max(item.FirstX, x0) != x || std::max(item.FirstY, y0) != y) {
                     continue;
                 }
-                _seen[static_cast<size_t>(index)] = _query;
-                const Entry& entry = _entries[static_cast<size_t>(index)];
-                if (b2TestOverlap(entry.Box, box)) {
-                    visit(entry);
+                if (b2TestOverlap(item.Piece.Box, box)) {
+                    visit(item.Piece);
                 }
             }
         }

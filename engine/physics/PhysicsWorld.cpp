@@ -458,6 +458,9 @@ void PhysicsWorld::BuildFixtures(PhysicsColliderRecord& record) {
 }
 
 void PhysicsWorld::DestroyFixtures(PhysicsColliderRecord& record) {
+    // Its grid holds its pieces: the grid is filled again before the next look into it.
+    MarkGridStale(record);
+    record.Entries.clear();
     for (b2Fixture* fixture : record.Fixtures) {
         record.Body->Body->DestroyFixture(fixture);
     }
@@ -480,6 +483,7 @@ void PhysicsWorld::SyncFromTransforms() {
     for (const auto& record : _colliders) {
         const uint32_t layer = record->Owner->Layer();
         if (layer != record->Layer) {
+            MarkGridStale(*record);
             record->Layer = layer;
             record->Changed = true;
             for (b2Fixture* fixture : record->Fixtures) {
@@ -574,14 +578,16 @@ ContactGrid::Entry ContactEntry(const b2Shape& shape, const b2Transform& placeme
     return entry;
 }
 
-// Calls visit(entry) for each piece of the collider.
-template <class F>
-void ForEachPiece(PhysicsColliderRecord& record, F&& visit) {
+// Works out the collider's pieces where they stand now, by their exact boxes (the broad phase's boxes are
+// fattened for moving bodies).
+void RefreshEntries(PhysicsColliderRecord& record) {
+    record.Entries.clear();
     for (b2Fixture* fixture : record.Fixtures) {
-        visit(ContactEntry(*fixture->GetShape(), fixture->GetBody()->GetTransform(), record));
+        record.Entries.push_back(
+            ContactEntry(*fixture->GetShape(), fixture->GetBody()->GetTransform(), record));
     }
     for (const auto& shape : record.Shapes) {
-        visit(ContactEntry(*shape, record.Body->Body->GetTransform(), record));
+        record.Entries.push_back(ContactEntry(*shape, record.Body->Body->GetTransform(), record));
     }
 }
 
@@ -651,34 +657,52 @@ bool SamePlacement(const b2Transform& a, const b2Transform& b) {
 
 }  // namespace
 
+void PhysicsWorld::MarkGridStale(const PhysicsColliderRecord& record) {
+    _staleGrids[GridOf(record.Layer)] = true;
+}
+
 void PhysicsWorld::FillGrids() {
-    // Every piece by its exact box (the broad phase's boxes are fattened for moving bodies).
-    for (ContactGrid& grid : _grids) {
-        grid.Clear();
-    }
-    for (ContactGrid& grid : _movedGrids) {
-        grid.Clear();
-    }
     const bool retestAll = std::exchange(_retestAll, false);
+    GridFlags holdsMoved{};
     for (const auto& record : _colliders) {
         const b2Transform& placement = record->Body->Body->GetTransform();
-        record->Moved = retestAll || record->Changed || !SamePlacement(placement, record->Placed);
+        const bool changed = record->Changed || !SamePlacement(placement, record->Placed);
+        record->Moved = retestAll || changed;
         record->Placed = placement;
         record->Changed = false;
-        ContactGrid& grid = _grids[GridOf(record->Layer)];
-        ContactGrid& moved = _movedGrids[GridOf(record->Layer)];
-        ForEachPiece(*record, [&](const ContactGrid::Entry& entry) {
-            grid.Add(entry);
-            if (record->Moved) {
-                moved.Add(entry);
-            }
-        });
+        if (changed) {
+            RefreshEntries(*record);
+            MarkGridStale(*record);
+        }
+        holdsMoved[GridOf(record->Layer)] |= record->Moved;
     }
-    for (ContactGrid& grid : _grids) {
-        grid.Build();
+    RefillGrids(_grids, _staleGrids, false);
+    _staleGrids.fill(false);
+    // A grid of moved colliders is filled again whenever it held some or is to hold some now.
+    GridFlags refillMoved{};
+    for (size_t grid = 0; grid < GRID_COUNT; ++grid) {
+        refillMoved[grid] = holdsMoved[grid] || !_movedGrids[grid].Empty();
     }
-    for (ContactGrid& grid : _movedGrids) {
-        grid.Build();
+    RefillGrids(_movedGrids, refillMoved, true);
+}
+
+void PhysicsWorld::RefillGrids(Grids& grids, const GridFlags& refill, bool movedOnly) {
+    if (std::none_of(refill.begin(), refill.end(), [](bool flag) { return flag; })) {
+        return;
+    }
+    for (size_t grid = 0; grid < GRID_COUNT; ++grid) {
+        if (refill[grid]) {
+            grids[grid].Clear();
+        }
+    }
+    for (const auto& record : _colliders) {
+        const size_t grid = GridOf(record->Layer);
+        if (!refill[grid] || (movedOnly && !record->Moved)) {
+            continue;
+        }
+        for (const ContactGrid::Entry& entry : record->Entries) {
+            grids[grid].Add(entry);
+        }
     }
 }
 
@@ -695,7 +719,7 @@ void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& ex
 void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger, Grids& grids) {
     const uint64_t pass = ++_pass;
     _found.clear();
-    ForEachPiece(trigger, [&](const ContactGrid::Entry& own) {
+    for (const ContactGrid::Entry& own : trigger.Entries) {
         for (size_t layer = 0; layer < GRID_COUNT; ++layer) {
             if (grids[layer].Empty() || !LayersCollide(trigger.Layer, static_cast<uint32_t>(layer))) {
                 continue;
@@ -718,7 +742,7 @@ void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger, Grids& grids) {
                 }
             });
         }
-    });
+    }
 }
 
 void PhysicsWorld::UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pair>& enters,

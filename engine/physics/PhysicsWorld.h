@@ -80,6 +80,9 @@ struct PhysicsColliderRecord {
     b2Transform Placed{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
     bool Changed = true;  // built, rebuilt or moved to another layer since the last pass
     bool Moved = true;
+    // The pieces as the trigger pass saw them at the last pass, worked out again only when the collider
+    // moved or changed; emptied with the fixtures, whose shapes they point at.
+    std::vector<ContactGrid::Entry> Entries;
 };
 
 // The one physics world behind Collider, Rigidbody and Physics: Box2D on the ground plane (world X,Z are
@@ -142,14 +145,21 @@ private:
     // Finds the trigger contacts of this step; the pairs that began and ended are added to the lists.
     void FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits);
     using Grids = std::array<ContactGrid, 33>;
+    using GridFlags = std::array<bool, std::tuple_size_v<Grids>>;
     // The colliders in the grids that one trigger touches now, each once, into _found.
     void FindTouching(PhysicsColliderRecord& trigger, Grids& grids);
     // Compares _found with what the trigger touched at the last step and keeps the new list. A trigger that
     // stayed looked only at the colliders that moved: it keeps its contacts with the ones that stayed too.
     void UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pair>& enters, std::vector<Pair>& exits);
-    // Fills both sets of grids and tells each collider whether it moved since the last pass.
+    // Fills both sets of grids and tells each collider whether it moved since the last pass. A grid whose
+    // colliders all stayed as they were is kept as it is.
     void FillGrids();
+    // Fills again the grids marked, each with every collider on its layers (moved only: the ones that moved).
+    void RefillGrids(Grids& grids, const GridFlags& refill, bool movedOnly);
     static size_t GridOf(uint32_t layer);
+    // The collider's grid no longer holds what it should (the collider moved, changed, left or lost its
+    // pieces): it is filled again at the next pass.
+    void MarkGridStale(const PhysicsColliderRecord& record);
     void DropContacts(PhysicsColliderRecord& record);
     bool PairAlive(const Pair& pair) const;
     void Deliver(const Pair& pair, bool enter);
@@ -176,6 +186,9 @@ private:
     // see one another.
     static constexpr size_t GRID_COUNT = std::tuple_size_v<Grids>;
     Grids _grids;
+    // Grids to fill again at the next pass: one of their colliders moved, changed or left since the last.
+    // The entries of a stale grid may point at shapes gone since; it is not looked into before it is filled.
+    GridFlags _staleGrids{};
     // The same for only the colliders that moved or changed since the last pass.
     Grids _movedGrids;
     // Set when the layers' rules change: every pair is tested again at the next pass.

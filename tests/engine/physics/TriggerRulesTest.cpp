@@ -204,6 +204,58 @@ const TriggerRule RULES[] = {
          s.Step();
      },
      {"zone>ball", "ball>zone", "zone<ball", "ball<zone"}},
+    // Grids of colliders that stand still are kept between steps: the cases below change what one holds.
+    {"AStillColliderMovedWithinItsGridIsFoundWhereItWent",
+     [](Stage& s) {
+         s.BallCollider->SetTrigger(true);
+         SceneObject* west = Object("west", {-20, 0, 0});
+         SceneObject* east = Object("east", {20, 0, 0});
+         for (SceneObject* post : {west, east}) {
+             Sphere(post, 0.2f, false);
+             post->SetLayer(5);
+         }
+         s.Step();
+         s.Step();
+         west->GetTransform()->SetPosition({5, 0, 5});
+         s.Ball->GetTransform()->SetPosition({5, 0, 5});
+         s.Step();
+         // Nothing on layer 5 moves now: the ball walks over to the east post.
+         s.Ball->GetTransform()->SetPosition({20, 0, 0});
+         s.Step();
+     },
+     {"ball>west", "west>ball", "ball<west", "west<ball", "ball>east", "east>ball"}},
+    {"AStillColliderDestroyedLeavesItsGrid",
+     [](Stage& s) {
+         s.BallCollider->SetTrigger(true);
+         SceneObject* west = Object("west", {-3, 0, 3});
+         SceneObject* east = Object("east", {3, 0, 3});
+         for (SceneObject* post : {west, east}) {
+             Sphere(post, 0.2f, false);
+             post->SetLayer(5);
+         }
+         s.Step();
+         s.Step();
+         Scene::DestroyImmediate(west);
+         s.Step();
+         s.Ball->GetTransform()->SetPosition({-3, 0, 3});
+         s.Step();
+         s.Ball->GetTransform()->SetPosition({3, 0, 3});
+         s.Step();
+     },
+     {"ball>east", "east>ball"}},
+    {"AStillColliderMovedToAnotherLayerLeavesItsOldGrid",
+     [](Stage& s) {
+         SceneObject* post = Object("post", {0.5f, 0, 0.5f});
+         Sphere(post, 0.2f, false);
+         post->SetLayer(5);
+         s.Step();
+         post->SetLayer(7);
+         s.Step();
+         // Only layer 7 stops meeting the zone's: the post must no longer be found on layer 5.
+         Physics::IgnoreLayerCollision(0, 7);
+         s.Step();
+     },
+     {"zone>post", "post>zone", "zone<post", "post<zone"}},
     {"SolidAgainstSolidReportsNothing",
      [](Stage& s) {
          s.ZoneCollider->SetTrigger(false);
