@@ -567,6 +567,21 @@ void NavWorld::UpdateArrival(NavMeshAgent& agent) {
     }
 }
 
+void NavWorld::AvoidOnlyWhenMoving(NavMeshAgent& agent) {
+    dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(agent._crowdIndex);
+    // The crowd samples an avoiding velocity for every walking agent. For one that had no desired speed nor
+    // velocity after the last update and gets no speed in this one (stopped, arrived, or without a target,
+    // whose desired speed the crowd keeps), every sample is the zero velocity: skipping the sampling leaves
+    // its new velocity the same, zero. Its neighbours still avoid it.
+    const bool noTarget = crowdAgent->targetState == DT_CROWDAGENT_TARGET_NONE;
+    const bool stays = crowdAgent->desiredSpeed == 0.0f && crowdAgent->dvel[0] == 0.0f &&
+                       crowdAgent->dvel[1] == 0.0f && crowdAgent->dvel[2] == 0.0f &&
+                       (noTarget || crowdAgent->params.maxSpeed == 0.0f);
+    const unsigned char flags = stays ? crowdAgent->params.updateFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE
+                                      : crowdAgent->params.updateFlags | DT_CROWD_OBSTACLE_AVOIDANCE;
+    crowdAgent->params.updateFlags = flags;
+}
+
 void NavWorld::Steer(NavMeshAgent& agent, float deltaTime) {
     const dtCrowdAgent* crowdAgent = _crowd->getAgent(agent._crowdIndex);
     agent._remainingKnown = false;
@@ -598,6 +613,7 @@ void NavWorld::Update(float deltaTime) {
     for (NavMeshAgent* agent : _agents) {
         if (agent->_crowdIndex >= 0) {
             UpdateArrival(*agent);
+            AvoidOnlyWhenMoving(*agent);
         }
     }
     _crowd->update(deltaTime, nullptr);

@@ -68,6 +68,8 @@ private:
     float PathLength(const dtCrowdAgent& crowdAgent) const;
     void FollowTransform(NavMeshAgent& agent);
     void UpdateArrival(NavMeshAgent& agent);
+    // Leaves out the crowd's avoidance sampling for an agent it cannot move this frame.
+    void AvoidOnlyWhenMoving(NavMeshAgent& agent);
     void Steer(NavMeshAgent& agent, float deltaTime);
 
     std::unique_ptr<dtNavMesh, MeshDeleter> _mesh;
