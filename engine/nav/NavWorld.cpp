@@ -582,12 +582,23 @@ void NavWorld::AvoidOnlyWhenMoving(NavMeshAgent& agent) {
     crowdAgent->params.updateFlags = flags;
 }
 
+Rigidbody* NavWorld::BodyOf(NavMeshAgent& agent) {
+    // Components are only ever added after the ones an object has, so the body found last stays the
+    // object's first one for as long as it lives.
+    if (Rigidbody* body = agent._body.Get()) {
+        return body;
+    }
+    Rigidbody* body = agent.GetComponent<Rigidbody>();
+    agent._body = Ref<Rigidbody>(body);
+    return body;
+}
+
 void NavWorld::Steer(NavMeshAgent& agent, float deltaTime) {
     const dtCrowdAgent* crowdAgent = _crowd->getAgent(agent._crowdIndex);
     agent._remainingKnown = false;
     Transform* transform = agent.GetTransform();
     const glm::vec3 velocity = Vec(crowdAgent->vel);
-    if (auto* body = agent.GetComponent<Rigidbody>(); body != nullptr && body->IsActiveAndEnabled()) {
+    if (Rigidbody* body = BodyOf(agent); body != nullptr && body->IsActiveAndEnabled()) {
         body->SetVelocity(velocity);
     } else {
         transform->SetPosition(Vec(crowdAgent->npos));
