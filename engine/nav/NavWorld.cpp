@@ -577,15 +577,14 @@ void NavWorld::AvoidOnlyWhenMoving(NavMeshAgent& agent) {
     const bool stays = crowdAgent->desiredSpeed == 0.0f && crowdAgent->dvel[0] == 0.0f &&
                        crowdAgent->dvel[1] == 0.0f && crowdAgent->dvel[2] == 0.0f &&
                        (noTarget || crowdAgent->params.maxSpeed == 0.0f);
-    const unsigned char flags = stays ? crowdAgent->params.updateFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE
-                                      : crowdAgent->params.updateFlags | DT_CROWD_OBSTACLE_AVOIDANCE;
-    crowdAgent->params.updateFlags = flags;
+    const unsigned char wanted = Parameters(agent).updateFlags;
+    crowdAgent->params.updateFlags = stays ? wanted & ~DT_CROWD_OBSTACLE_AVOIDANCE : wanted;
 }
 
 Rigidbody* NavWorld::BodyOf(NavMeshAgent& agent) {
     // Components are only ever added after the ones an object has, so the body found last stays the
     // object's first one for as long as it lives.
-    if (Rigidbody* body = agent._body.Get()) {
+    if (Rigidbody* body = agent._body.Get(); body != nullptr && body->Owner() == agent.Owner()) {
         return body;
     }
     Rigidbody* body = agent.GetComponent<Rigidbody>();
