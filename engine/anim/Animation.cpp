@@ -89,15 +89,15 @@ std::vector<std::string> Animation::Advance(float seconds) {
     clip.EventsBetween(from, _time, _fresh, [&](const std::string& function) { events.push_back(function); });
     _fresh = false;
 
-    std::vector<PoseChannels::Value> values(_pose.Count());
-    std::vector<char> has(_pose.Count(), 0);
-    _pose.SampleClip(_playing, clip.LocalTime(_time), values, has);
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (has[i]) {
-            _pose.Set(i, values[i]);
+    _values.resize(_pose.Count());
+    _has.assign(_pose.Count(), 0);
+    _pose.SampleClip(_playing, clip.LocalTime(_time), _values, _has);
+    for (size_t i = 0; i < _values.size(); ++i) {
+        if (_has[i]) {
+            _pose.Set(i, _values[i]);
         }
     }
-    _pose.Write(&has);
+    _pose.Write(&_has);
     if (!clip.Loop && _time >= clip.Length) {
         _playing = -1;
     }

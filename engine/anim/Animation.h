@@ -61,6 +61,10 @@ private:
     float _time = 0.0f;
     bool _fresh = true;
     PoseChannels _pose;
+    // Advance's samples per channel, kept between frames so that a frame allocates nothing; a value counts
+    // only where its flag is set.
+    std::vector<PoseChannels::Value> _values;
+    std::vector<char> _has;
 };
 
 }  // namespace Engine

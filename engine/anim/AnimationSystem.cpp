@@ -25,21 +25,31 @@ AnimationSystem::AnimationSystem() {
 void AnimationSystem::Add(Animator& animator) {
     if (std::find(_animators.begin(), _animators.end(), &animator) == _animators.end()) {
         _animators.push_back(&animator);
+        _handlesStale = true;
     }
 }
 
 void AnimationSystem::Remove(Animator& animator) {
-    _animators.erase(std::remove(_animators.begin(), _animators.end(), &animator), _animators.end());
+    const auto removed = std::remove(_animators.begin(), _animators.end(), &animator);
+    if (removed != _animators.end()) {
+        _animators.erase(removed, _animators.end());
+        _handlesStale = true;
+    }
 }
 
 void AnimationSystem::Add(Animation& animation) {
     if (std::find(_animations.begin(), _animations.end(), &animation) == _animations.end()) {
         _animations.push_back(&animation);
+        _handlesStale = true;
     }
 }
 
 void AnimationSystem::Remove(Animation& animation) {
-    _animations.erase(std::remove(_animations.begin(), _animations.end(), &animation), _animations.end());
+    const auto removed = std::remove(_animations.begin(), _animations.end(), &animation);
+    if (removed != _animations.end()) {
+        _animations.erase(removed, _animations.end());
+        _handlesStale = true;
+    }
 }
 
 void AnimationSystem::Update(float seconds) {
@@ -47,8 +57,23 @@ void AnimationSystem::Update(float seconds) {
         return;
     }
     // Event handlers may enable, disable or destroy animators: walk handles taken before any of them runs.
-    const std::vector<Ref<Animator>> animators(_animators.begin(), _animators.end());
-    const std::vector<Ref<Animation>> animations(_animations.begin(), _animations.end());
+    if (_walking) {
+        // A handler ran a frame of its own while the kept handles are being walked.
+        Advance({_animators.begin(), _animators.end()}, {_animations.begin(), _animations.end()}, seconds);
+        return;
+    }
+    if (_handlesStale) {
+        _animatorHandles.assign(_animators.begin(), _animators.end());
+        _animationHandles.assign(_animations.begin(), _animations.end());
+        _handlesStale = false;
+    }
+    _walking = true;
+    Advance(_animatorHandles, _animationHandles, seconds);
+    _walking = false;
+}
+
+void AnimationSystem::Advance(const std::vector<Ref<Animator>>& animators,
+                              const std::vector<Ref<Animation>>& animations, float seconds) {
     for (const auto& handle : animators) {
         Animator* animator = handle.Get();
         if (animator == nullptr || !animator->IsActiveAndEnabled()) {

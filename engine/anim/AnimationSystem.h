@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+
 namespace Engine {
 
 class Animation;
@@ -26,8 +28,17 @@ public:
 
 private:
     AnimationSystem();
+    void Advance(const std::vector<Ref<Animator>>& animators, const std::vector<Ref<Animation>>& animations,
+                 float seconds);
+
     std::vector<Animator*> _animators;
     std::vector<Animation*> _animations;
+    // Handles to the lists above, kept between frames until either list changes; an update walks these,
+    // taken before any event handler of the frame runs.
+    std::vector<Ref<Animator>> _animatorHandles;
+    std::vector<Ref<Animation>> _animationHandles;
+    bool _handlesStale = true;
+    bool _walking = false;
 };
 
 }  // namespace Engine

@@ -14,10 +14,15 @@ bool NearlyEqual(const glm::vec3& a, const glm::vec3& b) {
 void PoseChannels::Bind(Transform& root, const std::vector<const AnimationClip*>& clips) {
     _channels.clear();
     _curveChannels.clear();
+    _heldRotations.clear();
     _clips = clips;
     for (const AnimationClip* clip : clips) {
         std::vector<int> indices;
+        std::vector<HeldRotations>& held = _heldRotations.emplace_back();
         for (const TransformCurve& curve : clip->Curves) {
+            held.push_back(curve.Keys.empty() ? HeldRotations{}
+                                              : HeldRotations{QuaternionFromEuler(curve.Keys.front().Value),
+                                                              QuaternionFromEuler(curve.Keys.back().Value)});
             Transform* target = curve.Path.empty() ? &root : root.Find(curve.Path);
             Kind kind = Kind::Position;
             if (curve.Property == "localEulerAngles" || curve.Property == "localRotation") {
@@ -64,17 +69,23 @@ void PoseChannels::SampleClip(int clip, float localTime, std::vector<Value>& out
     }
     const AnimationClip& data = *_clips[static_cast<size_t>(clip)];
     const std::vector<int>& indices = _curveChannels[static_cast<size_t>(clip)];
+    const std::vector<HeldRotations>& held = _heldRotations[static_cast<size_t>(clip)];
     for (size_t i = 0; i < data.Curves.size(); ++i) {
         const int channel = indices[i];
         if (channel < 0) {
             continue;
         }
-        const glm::vec3 sample = data.Curves[i].Sample(localTime);
+        const TransformCurve& curve = data.Curves[i];
         Value& value = out[static_cast<size_t>(channel)];
-        if (_channels[static_cast<size_t>(channel)].Property == Kind::Rotation) {
-            value.Rotation = QuaternionFromEuler(sample);
+        if (_channels[static_cast<size_t>(channel)].Property != Kind::Rotation) {
+            value.Vector = curve.Sample(localTime);
+        } else if (!curve.Keys.empty() && localTime <= curve.Keys.front().Time) {
+            // Held before the first key, as Sample holds it; the rotation of the key was worked out once.
+            value.Rotation = held[i].First;
+        } else if (!curve.Keys.empty() && localTime >= curve.Keys.back().Time) {
+            value.Rotation = held[i].Last;
         } else {
-            value.Vector = sample;
+            value.Rotation = QuaternionFromEuler(curve.Sample(localTime));
         }
         has[static_cast<size_t>(channel)] = 1;
     }

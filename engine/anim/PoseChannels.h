@@ -46,8 +46,16 @@ private:
 
     std::vector<Channel> _channels;
     std::vector<Value> _current;
+    // The rotations of a rotation curve's first and last keys, which it holds before and after them.
+    struct HeldRotations {
+        glm::quat First{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat Last{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+
     // For each clip, the channel of each of its curves (-1: its transform was not found).
     std::vector<std::vector<int>> _curveChannels;
+    // For each clip, the held rotations of each of its curves (unused for other properties).
+    std::vector<std::vector<HeldRotations>> _heldRotations;
     std::vector<const AnimationClip*> _clips;
     bool _bound = false;
 };

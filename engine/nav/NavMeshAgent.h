@@ -7,9 +7,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
 #include "engine/nav/NavMeshPath.h"
 
 namespace Engine {
+
+class Rigidbody;
 
 // A character that walks the navigation mesh in the crowd. It steers its object's Rigidbody by velocity
 // when the object has one (physics then moves it and the agent follows the body), else it moves the
@@ -93,6 +96,8 @@ private:
     // The remaining distance, kept until the agent or its path changes.
     mutable float _remainingCache = 0.0f;
     mutable bool _remainingKnown = false;
+    // The body Steer drives, kept while it lives.
+    Ref<Rigidbody> _body;
 };
 
 }  // namespace Engine

@@ -567,12 +567,37 @@ void NavWorld::UpdateArrival(NavMeshAgent& agent) {
     }
 }
 
+void NavWorld::AvoidOnlyWhenMoving(NavMeshAgent& agent) {
+    dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(agent._crowdIndex);
+    // The crowd samples an avoiding velocity for every walking agent. For one that had no desired speed nor
+    // velocity after the last update and gets no speed in this one (stopped, arrived, or without a target,
+    // whose desired speed the crowd keeps), every sample is the zero velocity: skipping the sampling leaves
+    // its new velocity the same, zero. Its neighbours still avoid it.
+    const bool noTarget = crowdAgent->targetState == DT_CROWDAGENT_TARGET_NONE;
+    const bool stays = crowdAgent->desiredSpeed == 0.0f && crowdAgent->dvel[0] == 0.0f &&
+                       crowdAgent->dvel[1] == 0.0f && crowdAgent->dvel[2] == 0.0f &&
+                       (noTarget || crowdAgent->params.maxSpeed == 0.0f);
+    const unsigned char wanted = Parameters(agent).updateFlags;
+    crowdAgent->params.updateFlags = stays ? wanted & ~DT_CROWD_OBSTACLE_AVOIDANCE : wanted;
+}
+
+Rigidbody* NavWorld::BodyOf(NavMeshAgent& agent) {
+    // Components are only ever added after the ones an object has, so the body found last stays the
+    // object's first one for as long as it lives.
+    if (Rigidbody* body = agent._body.Get(); body != nullptr && body->Owner() == agent.Owner()) {
+        return body;
+    }
+    Rigidbody* body = agent.GetComponent<Rigidbody>();
+    agent._body = Ref<Rigidbody>(body);
+    return body;
+}
+
 void NavWorld::Steer(NavMeshAgent& agent, float deltaTime) {
     const dtCrowdAgent* crowdAgent = _crowd->getAgent(agent._crowdIndex);
     agent._remainingKnown = false;
     Transform* transform = agent.GetTransform();
     const glm::vec3 velocity = Vec(crowdAgent->vel);
-    if (auto* body = agent.GetComponent<Rigidbody>(); body != nullptr && body->IsActiveAndEnabled()) {
+    if (Rigidbody* body = BodyOf(agent); body != nullptr && body->IsActiveAndEnabled()) {
         body->SetVelocity(velocity);
     } else {
         transform->SetPosition(Vec(crowdAgent->npos));
@@ -598,6 +623,7 @@ void NavWorld::Update(float deltaTime) {
     for (NavMeshAgent* agent : _agents) {
         if (agent->_crowdIndex >= 0) {
             UpdateArrival(*agent);
+            AvoidOnlyWhenMoving(*agent);
         }
     }
     _crowd->update(deltaTime, nullptr);

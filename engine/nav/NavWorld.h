@@ -15,6 +15,7 @@
 namespace Engine {
 
 class NavMeshAgent;
+class Rigidbody;
 
 // The navigation mesh (Detour), its query object and the crowd (DetourCrowd), and the agents that walk it.
 class NavWorld {
@@ -68,6 +69,10 @@ private:
     float PathLength(const dtCrowdAgent& crowdAgent) const;
     void FollowTransform(NavMeshAgent& agent);
     void UpdateArrival(NavMeshAgent& agent);
+    // Leaves out the crowd's avoidance sampling for an agent it cannot move this frame.
+    void AvoidOnlyWhenMoving(NavMeshAgent& agent);
+    // The object's first Rigidbody (as GetComponent finds it), or null.
+    static Rigidbody* BodyOf(NavMeshAgent& agent);
     void Steer(NavMeshAgent& agent, float deltaTime);
 
     std::unique_ptr<dtNavMesh, MeshDeleter> _mesh;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -30,7 +31,7 @@ constexpr const char* CONTROLLER = R"({
   "layers": [
     {"name": "Base", "states": [
         {"name": "idle", "clip": "idle"}, {"name": "walk", "clip": "walk"}, {"name": "attack", "clip": "attack"},
-        {"name": "hit", "clip": "idle"}],
+        {"name": "hit", "clip": "idle"}, {"name": "raise", "clip": "raise"}],
      "transitions": [
         {"from": "idle", "to": "walk", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}], "duration": 0},
         {"from": "walk", "to": "idle", "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": 0.1}], "duration": 0},
@@ -48,7 +49,9 @@ constexpr const char* CONTROLLER = R"({
      "events": [{"time": 0.2, "function": "AttackStart"}, {"time": 0.5, "function": "AttackFinish"}]},
     {"name": "carry", "length": 1, "loop": true,
      "curves": [{"path": "Arm", "property": "localPosition", "keys": [{"t": 0, "v": [0, 2, 0]}]}]},
-    {"name": "chop", "length": 1, "loop": true, "events": [{"time": 0.5, "function": "EnableTool"}]}
+    {"name": "chop", "length": 1, "loop": true, "events": [{"time": 0.5, "function": "EnableTool"}]},
+    {"name": "raise", "length": 0.5,
+     "curves": [{"path": "Leg", "property": "localEulerAngles", "keys": [{"t": 0.2, "v": [10, 20, 0]}, {"t": 0.4, "v": [70, 0, 30]}]}]}
   ]
 })";
 
@@ -208,6 +211,61 @@ TEST_F(AnimatorTest, CrossFadeBlendsThePose) {
     EngineLoop::Frame(0.3f);
     EXPECT_FALSE(Anim->IsInTransition(0));
     EXPECT_NEAR(Leg->GetTransform()->LocalEulerAngles().x, 0.0f, 1e-3f);
+}
+
+TEST_F(AnimatorTest, HeldPoseIsTheKeysOwnAndComesBackWhenCodeMovesTheBone) {
+    Engine::Transform* leg = Leg->GetTransform();
+    const auto near = [](const glm::quat& a, const glm::quat& b) {
+        return std::abs(glm::dot(a, b)) > 0.99999f;
+    };
+    Anim->Play("raise", 0, 0.0f);
+    EngineLoop::Frame(0.1f);  // before the first key
+    EXPECT_TRUE(near(leg->LocalRotation(), Engine::QuaternionFromEuler({10, 20, 0})));
+    Run(0.6f);  // past the end: the last key holds
+    const glm::quat last = Engine::QuaternionFromEuler({70, 0, 30});
+    EXPECT_TRUE(near(leg->LocalRotation(), last));
+    leg->SetLocalEulerAngles({0, 90, 0});
+    EngineLoop::Frame(0.1f);
+    EXPECT_TRUE(near(leg->LocalRotation(), last));
+}
+
+// A character parked out of the scene's active part (as pooled views are) stops where it is and walks on
+// when it comes back; one disabled by another's event handler does not move in that frame.
+TEST_F(AnimatorTest, ParkedOrDisabledAnimatorsStandAndResume) {
+    SceneObject* holder = SceneObject::Create("Pool");
+    holder->SetActive(false);
+    Anim->SetFloat("Speed", 1.0f);
+    Run(0.2f);
+    ASSERT_EQ(State(), "walk");
+    Root->GetTransform()->SetParent(holder->GetTransform());
+    const glm::quat parked = Leg->GetTransform()->LocalRotation();
+    const size_t steps = Log->Events.size();
+    Run(1.0f);
+    EXPECT_EQ(Leg->GetTransform()->LocalRotation(), parked);
+    EXPECT_EQ(Log->Events.size(), steps);
+    Root->GetTransform()->SetParent(nullptr);
+    Run(1.0f);
+    EXPECT_NE(Leg->GetTransform()->LocalRotation(), parked);
+    EXPECT_EQ(Log->Count("Step"), static_cast<int>(steps) + 2);
+
+    SceneObject* other = SceneObject::Create("Other");
+    SceneObject* otherLeg = SceneObject::Create("Leg", other->GetTransform());
+    auto* otherAnim = other->AddComponent<Animator>();
+    otherAnim->SetController(Controller());
+    otherAnim->SetFloat("Speed", 1.0f);
+    otherAnim->Play("walk", 0, 0.25f);
+    struct Disabler : Engine::Behaviour, Engine::IAnimationEventReceiver {
+        Animator* Target = nullptr;
+        void OnAnimationEvent(std::string_view) override { Target->SetEnabled(false); }
+    };
+    Root->AddComponent<Disabler>()->Target = otherAnim;
+    Anim->Play("walk", 0, 0.0f);
+    const glm::quat before = otherLeg->GetTransform()->LocalRotation();
+    EngineLoop::Frame(0.1f);  // the Step at the start disables the other before its turn
+    EXPECT_EQ(otherLeg->GetTransform()->LocalRotation(), before);
+    otherAnim->SetEnabled(true);
+    EngineLoop::Frame(0.1f);
+    EXPECT_NE(otherLeg->GetTransform()->LocalRotation(), before);
 }
 
 TEST_F(AnimatorTest, UnknownNamesAreLoggedOnceAndChangeNothing) {

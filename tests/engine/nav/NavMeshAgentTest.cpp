@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/EngineLoop.h"
@@ -169,6 +170,35 @@ TEST_F(NavMeshAgentTest, RemainingDistanceFollowsThePathNotTheStraightLine) {
     ASSERT_FALSE(agent->PathPending());
     // Around the wall's end at z = 6 (plus the agent's clearance): far longer than 6.
     EXPECT_GT(agent->RemainingDistance(), 12.0f);
+}
+
+// Agents that stand (no destination yet, or stopped) take no part in the crowd's avoidance sampling: they
+// must still be walked around, and walk themselves once they may.
+TEST_F(NavMeshAgentTest, StandingAgentsAreWalkedAroundAndWalkWhenTheyMay) {
+    NavMeshAgent* idle = Agent({-6, 0, 0});
+    NavMeshAgent* stopped = Agent({-6, 0, 4});
+    stopped->SetDestination({-2, 0, 4});
+    stopped->SetStopped(true);
+    NavMeshAgent* walker = Agent({-6, 0, -8});
+    walker->SetDestination({-6, 0, 8});
+    float closest = 100.0f;
+    for (int i = 0; i < 600; ++i) {
+        EngineLoop::Frame(FRAME);
+        const glm::vec3 at = walker->GetTransform()->Position();
+        closest = std::min({closest, Flat(at, idle->GetTransform()->Position()),
+                            Flat(at, stopped->GetTransform()->Position())});
+    }
+    EXPECT_LT(Flat(walker->GetTransform()->Position(), {-6, 0, 8}), 0.1f);
+    EXPECT_GT(closest, 0.6f);
+    EXPECT_LT(Flat(idle->GetTransform()->Position(), {-6, 0, 0}), 0.5f);
+    EXPECT_LT(Flat(stopped->GetTransform()->Position(), {-6, 0, 4}), 0.5f);
+
+    idle->SetDestination({-2, 0, 0});
+    stopped->SetStopped(false);
+    WalkUntilArrived(idle, 10.0f);
+    WalkUntilArrived(stopped, 10.0f);
+    EXPECT_LT(Flat(idle->GetTransform()->Position(), {-2, 0, 0}), 0.1f);
+    EXPECT_LT(Flat(stopped->GetTransform()->Position(), {-2, 0, 4}), 0.1f);
 }
 
 TEST_F(NavMeshAgentTest, FollowsAMovingTargetSetEveryFrame) {
