@@ -11,6 +11,11 @@
 namespace Engine {
 namespace {
 
+uint64_t& HierarchyChanges() {
+    static uint64_t changes = 0;
+    return changes;
+}
+
 float WrapDegrees(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
     if (wrapped < 0.0f) {
@@ -176,6 +181,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self->_asset = false;
     self->_parent = parent ? parent->Owner() : nullptr;
     self->SiblingList().push_back(std::move(keep));
+    ++HierarchyChanges();
 
     if (worldPositionStays) {
         const Transform* newParent = Parent();
@@ -262,6 +268,10 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
         }
     }
     return false;
+}
+
+uint64_t Transform::HierarchyStamp() {
+    return HierarchyChanges();
 }
 
 uint64_t Transform::WorldVersion() const {

@@ -68,6 +68,9 @@ public:
     // parent or its parent changes (not when only a parent moves): the largest stamp along a chain of
     // transforms tells whether anything on that chain changed.
     uint64_t LocalStamp() const { return _localStamp; }
+    // Raised whenever any object is moved under another parent, so that a cache of which objects are
+    // below which others can tell that it still holds.
+    static uint64_t HierarchyStamp();
 
 private:
     friend class SceneObject;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +19,12 @@ namespace {
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;
     return canvases;
+}
+
+// Raised whenever a canvas joins or leaves the registry.
+uint64_t& RegistryVersion() {
+    static uint64_t version = 0;
+    return version;
 }
 
 int ModeRank(RenderMode mode) {
@@ -42,10 +51,9 @@ bool UnderACanvas(const SceneObject& object, HasCanvas&& hasCanvas) {
     return false;
 }
 
-}  // namespace
-
-std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
-    // A sorted list rather than a hash set: there are a few canvases, and this runs several times a frame.
+// The enabled canvases that no enabled canvas above takes in, in registry order.
+std::vector<Canvas*> FindRoots() {
+    // A sorted list rather than a hash set: there are a few canvases.
     std::vector<const SceneObject*> owners;
     owners.reserve(Registry().size());
     for (const Canvas* canvas : Registry()) {
@@ -60,13 +68,69 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
             roots.push_back(canvas);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        if (ModeRank(a->_renderMode) != ModeRank(b->_renderMode)) {
-            return ModeRank(a->_renderMode) < ModeRank(b->_renderMode);
-        }
-        return a->_sortingOrder < b->_sortingOrder;
-    });
     return roots;
+}
+
+// Draw order: the render mode's group first, then the sorting order.
+std::pair<int, int> SortKeyOf(const Canvas& canvas) {
+    return {ModeRank(canvas.GetRenderMode()), canvas.SortingOrder()};
+}
+
+// The root canvases found last and their draw order, kept between calls: the passes of every frame ask for
+// them several times, and they change only when a canvas is enabled or disabled, an object is moved to
+// another parent, or a root's render mode or sorting order changes (those fields are compared, as
+// templates write them directly).
+struct KeptRoots {
+    bool Valid = false;
+    uint64_t RegistryVersion = 0;
+    uint64_t HierarchyStamp = 0;
+    std::vector<Canvas*> InRegistryOrder;
+    // Whether InDrawOrder was sorted from the current InRegistryOrder, and the keys it was sorted by.
+    bool Sorted = false;
+    std::vector<std::pair<int, int>> Keys;
+    std::vector<Canvas*> InDrawOrder;
+};
+
+KeptRoots& Kept() {
+    static KeptRoots kept;
+    return kept;
+}
+
+bool SortKeysHold(const KeptRoots& kept) {
+    if (!kept.Sorted) {
+        return false;
+    }
+    for (size_t i = 0; i < kept.Keys.size(); ++i) {
+        if (kept.Keys[i] != SortKeyOf(*kept.InRegistryOrder[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    KeptRoots& kept = Kept();
+    if (!kept.Valid || kept.RegistryVersion != RegistryVersion() ||
+        kept.HierarchyStamp != Transform::HierarchyStamp()) {
+        kept.InRegistryOrder = FindRoots();
+        kept.RegistryVersion = RegistryVersion();
+        kept.HierarchyStamp = Transform::HierarchyStamp();
+        kept.Valid = true;
+        kept.Sorted = false;
+    }
+    if (!SortKeysHold(kept)) {
+        kept.Keys.clear();
+        for (const Canvas* canvas : kept.InRegistryOrder) {
+            kept.Keys.push_back(SortKeyOf(*canvas));
+        }
+        kept.InDrawOrder = kept.InRegistryOrder;
+        std::stable_sort(kept.InDrawOrder.begin(), kept.InDrawOrder.end(),
+                         [](const Canvas* a, const Canvas* b) { return SortKeyOf(*a) < SortKeyOf(*b); });
+        kept.Sorted = true;
+    }
+    return kept.InDrawOrder;
 }
 
 void Canvas::Awake() {
@@ -79,9 +143,11 @@ void Canvas::OnEnable() {
     // A canvas means there is UI to point at: make sure the event system runs.
     EventSystem::Current();
     Registry().push_back(this);
+    ++RegistryVersion();
 }
 void Canvas::OnDisable() {
     std::erase(Registry(), this);
+    ++RegistryVersion();
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -93,7 +159,7 @@ bool Canvas::IsRootCanvas() const {
 }
 
 RectTransform* Canvas::GetRectTransform() const {
-    return Owner()->GetComponent<RectTransform>();
+    return UiComponents::First<RectTransform>(*Owner());
 }
 
 Camera* Canvas::WorldCamera() const {

@@ -5,13 +5,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Engine {
 namespace {
 
 glm::vec2 PreferredSize(const RectTransform& child) {
     const glm::vec2 current = child.Size();
-    if (const RichText* text = child.GetComponent<RichText>(); text && text->IsActiveAndEnabled()) {
+    if (const RichText* text = UiComponents::First<RichText>(*child.Owner());
+        text && text->IsActiveAndEnabled()) {
         return {text->PreferredWidth(), text->GetPreferredValues(text->Text(), current.x).y};
     }
     return current;
@@ -20,14 +22,14 @@ glm::vec2 PreferredSize(const RectTransform& child) {
 }  // namespace
 
 void LayoutGroup::Arrange() {
-    RectTransform* self = GetComponent<RectTransform>();
+    RectTransform* self = UiComponents::First<RectTransform>(*Owner());
     if (self == nullptr) {
         return;
     }
     std::vector<RectTransform*> children;
     for (const auto& child : Owner()->Children()) {
         if (child->ActiveSelf() && !child->IsDestroyed()) {
-            if (RectTransform* rect = child->GetComponent<RectTransform>()) {
+            if (RectTransform* rect = UiComponents::First<RectTransform>(*child)) {
                 children.push_back(rect);
             }
         }

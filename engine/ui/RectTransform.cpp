@@ -74,6 +74,16 @@ const RectTransform::RectCache& RectTransform::Cached() const {
     return _cache;
 }
 
+const RectTransform::RectCache& RectTransform::CachedBelow(const RectTransform* appliedParent) const {
+    // Own inputs unchanged means the same parent object and no rectangle made or destroyed since, so the
+    // kept parent is that object's first rectangle: the one the pass applied, whose chain holds.
+    if (appliedParent != nullptr && _cache.Parent == appliedParent && OwnInputsHold() &&
+        _cache.ParentStamp == appliedParent->_cache.Stamp) {
+        return _cache;
+    }
+    return Cached();
+}
+
 RectTransform* RectTransform::ParentRectTransform() const {
     const SceneObject* parent = Owner() ? Owner()->Parent() : nullptr;
     return parent ? UiComponents::First<RectTransform>(*parent) : nullptr;
@@ -88,7 +98,10 @@ RectTransform::Rect RectTransform::GetRect() const {
 }
 
 glm::vec2 RectTransform::AnchorReference() const {
-    const Rect parent = ParentRect();
+    return AnchorReferenceIn(ParentRect());
+}
+
+glm::vec2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
     return parent.Min() + parent.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 
@@ -103,13 +116,37 @@ void RectTransform::PullFromTransform() const {
     }
 }
 
-void RectTransform::Apply() {
-    Transform* transform = GetTransform();
-    if (transform == nullptr) {
+void RectTransform::PullFromTransformIn(const Rect& parent) const {
+    if (!_applied || GetTransform() == nullptr) {
         return;
     }
-    PullFromTransform();
-    const glm::vec2 local = AnchorReference() + _anchoredPosition;
+    const glm::vec2 local(GetTransform()->LocalPosition());
+    if (local != _appliedLocal) {
+        _anchoredPosition = local - AnchorReferenceIn(parent);
+        _appliedLocal = local;
+    }
+}
+
+void RectTransform::Apply() {
+    if (GetTransform() == nullptr) {
+        return;
+    }
+    // Taking the transform's position over changes none of the rectangle's inputs, so the parent's
+    // rectangle read once serves both steps.
+    ApplyIn(ParentRect());
+}
+
+void RectTransform::ApplyBelow(const RectTransform* appliedParent) {
+    if (GetTransform() == nullptr) {
+        return;
+    }
+    ApplyIn(CachedBelow(appliedParent).ParentValue);
+}
+
+void RectTransform::ApplyIn(const Rect& parent) {
+    Transform* transform = GetTransform();
+    PullFromTransformIn(parent);
+    const glm::vec2 local = AnchorReferenceIn(parent) + _anchoredPosition;
     const glm::vec3 current = transform->LocalPosition();
     if (glm::vec2(current) != local) {
         transform->SetLocalPosition({local, current.z});

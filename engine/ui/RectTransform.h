@@ -87,6 +87,10 @@ public:
     // Writes the local position that the anchored position gives under the current parent rectangle (the
     // layout pass does this every frame, so rectangles follow their parents' size).
     void Apply();
+    // The same in the layout pass, for a rectangle whose parent's rectangle (appliedParent, that object's
+    // first rectangle) was applied just before in the same pass: nothing above changes while a branch is
+    // laid out, so only this rectangle's own inputs need checking, not every rectangle up to the root.
+    void ApplyBelow(const RectTransform* appliedParent);
 
     static constexpr auto Fields() {
         return std::tuple{FRONTIER_FIELD(RectTransform, _anchorMin),
@@ -114,12 +118,18 @@ private:
         Rect ParentValue;
     };
     const RectCache& Cached() const;
+    // Cached, trusting that appliedParent's kept rectangle holds (see ApplyBelow).
+    const RectCache& CachedBelow(const RectTransform* appliedParent) const;
     bool CacheHolds() const;
     bool OwnInputsHold() const;
 
     glm::vec2 AnchorReference() const;
+    glm::vec2 AnchorReferenceIn(const Rect& parent) const;
     // Takes over a local position that was set on the transform directly.
     void PullFromTransform() const;
+    void PullFromTransformIn(const Rect& parent) const;
+    // Apply, with the parent's rectangle already known.
+    void ApplyIn(const Rect& parent);
 
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};

@@ -35,7 +35,10 @@ void RichText::SetWrap(bool wrap) {
 
 void RichText::EnsureLayout() const {
     const RectTransform* rect = GetRectTransform();
-    const float width = rect ? rect->GetRect().width : 0.0f;
+    EnsureLayoutAt(rect ? rect->GetRect().width : 0.0f);
+}
+
+void RichText::EnsureLayoutAt(float width) const {
     // Changes through the setters, templates and direct field reads all show here.
     if (_layoutValid && _layoutText == _text && _layoutSize == _fontSize && _layoutWidth == width &&
         _layoutWrap == _wrap && _layoutColor == _color) {
@@ -50,9 +53,10 @@ void RichText::EnsureLayout() const {
     ++_layoutBuilds;
     if (TheFont() == nullptr) {
         _layout = RichTextLayout{};
-        return;
+    } else {
+        _layout.Build(*_font, RichTextLayout::Parse(_text, _fontSize, _color), width, _wrap, _lineSpacing);
     }
-    _layout.Build(*_font, RichTextLayout::Parse(_text, _fontSize, _color), width, _wrap, _lineSpacing);
+    _layoutCharacters = _layout.CharacterCount();
 }
 
 const RichTextLayout& RichText::Layout() const {
@@ -70,7 +74,8 @@ int RichText::CharacterCount() const {
 }
 
 int RichText::VisibleCharacterCount() const {
-    return std::clamp(_maxVisibleCharacters, 0, CharacterCount());
+    EnsureLayout();
+    return std::clamp(_maxVisibleCharacters, 0, _layoutCharacters);
 }
 
 float RichText::PreferredWidth() const {
@@ -184,9 +189,8 @@ void RichText::BuildQuads(float pixelScale, std::vector<UiQuad>& quads) const {
     }
 }
 
-RichText::QuadCacheKey RichText::CurrentQuadCacheKey(float pixelScale) const {
-    const RectTransform* rectTransform = GetRectTransform();
-    const auto rect = rectTransform ? rectTransform->GetRect() : RectTransform::Rect{};
+RichText::QuadCacheKey RichText::CurrentQuadCacheKey(const RectTransform::Rect& rect,
+                                                     float pixelScale) const {
     const Font* font = TheFont();
     return {_layoutBuilds,
             rect.x,
@@ -196,30 +200,22 @@ RichText::QuadCacheKey RichText::CurrentQuadCacheKey(float pixelScale) const {
             _alignment,
             _tint,
             pixelScale,
-            VisibleCharacterCount(),
+            std::clamp(_maxVisibleCharacters, 0, _layoutCharacters),
             font ? font->AtlasGeneration() : 0};
-}
-
-bool RichText::QuadCacheHolds(float pixelScale) const {
-    if (!_quadCacheValid) {
-        return false;
-    }
-    const QuadCacheKey now = CurrentQuadCacheKey(pixelScale);
-    const QuadCacheKey& kept = _quadCacheKey;
-    return now.LayoutBuilds == kept.LayoutBuilds && now.X == kept.X && now.Y == kept.Y &&
-           now.Width == kept.Width && now.Height == kept.Height && now.Alignment == kept.Alignment &&
-           now.Tint == kept.Tint && now.PixelScale == kept.PixelScale && now.Shown == kept.Shown &&
-           now.AtlasGeneration == kept.AtlasGeneration;
 }
 
 void RichText::Populate(std::vector<UiQuad>& quads) const {
     const Canvas* canvas = GetCanvas();
     const float canvasScale = canvas ? canvas->ScaleFactor() : 1.0f;
     const float scale = canvasScale > 0.0f ? canvasScale : 1.0f;
-    EnsureLayout();
-    if (!QuadCacheHolds(scale)) {
+    // The rectangle is read once: the layout and the key below both follow it.
+    const RectTransform* rectTransform = GetRectTransform();
+    const auto rect = rectTransform ? rectTransform->GetRect() : RectTransform::Rect{};
+    EnsureLayoutAt(rect.width);
+    const QuadCacheKey now = CurrentQuadCacheKey(rect, scale);
+    if (!_quadCacheValid || !(now == _quadCacheKey)) {
         // The key is read before building: an atlas that starts again mid-build leaves it stale.
-        _quadCacheKey = CurrentQuadCacheKey(scale);
+        _quadCacheKey = now;
         _quadCache.clear();
         BuildQuads(scale, _quadCache);
         const auto& elements = _layout.Elements();

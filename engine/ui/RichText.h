@@ -11,6 +11,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichTextLayout.h"
 
 namespace Engine {
@@ -92,13 +93,12 @@ private:
     // The lowest and the highest corner of the drawn glyphs and sprites.
     std::pair<glm::vec2, glm::vec2> TextBounds() const;
     void EnsureLayout() const;
+    // The same at a width already read from the rectangle.
+    void EnsureLayoutAt(float width) const;
     // Top-left of the text block in local space, for the alignment.
     glm::vec2 BlockOrigin() const;
     // Appends the label's quads to `quads`.
     void BuildQuads(float pixelScale, std::vector<UiQuad>& quads) const;
-    // True when the kept quads were built from the same layout, rectangle, alignment, tint, scale, shown
-    // count and glyph atlas as now.
-    bool QuadCacheHolds(float pixelScale) const;
 
     std::string _text;
     float _fontSize = 36.0f;
@@ -121,6 +121,8 @@ private:
     mutable Color _layoutColor;
     // Goes up with every new layout, so that the kept quads know theirs is gone.
     mutable unsigned _layoutBuilds = 0;
+    // The layout's characters and sprites, counted when it was built.
+    mutable int _layoutCharacters = 0;
 
     // The quads drawn last, kept while nothing they were built from has changed: most labels show the
     // same text in the same place frame after frame. Labels with inline sprites are not kept, as a
@@ -136,11 +138,13 @@ private:
         float PixelScale = 0.0f;
         int Shown = 0;
         int AtlasGeneration = 0;
+        bool operator==(const QuadCacheKey&) const = default;
     };
     mutable std::vector<UiQuad> _quadCache;
     mutable bool _quadCacheValid = false;
     mutable QuadCacheKey _quadCacheKey;
-    QuadCacheKey CurrentQuadCacheKey(float pixelScale) const;
+    // What the quads would be built from now, with the layout up to date for the rectangle.
+    QuadCacheKey CurrentQuadCacheKey(const RectTransform::Rect& rect, float pixelScale) const;
 };
 
 }  // namespace Engine

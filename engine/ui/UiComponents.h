@@ -44,10 +44,15 @@ T* UiComponents::As(Component* component) {
         const std::type_info* Type = nullptr;
         std::ptrdiff_t Offset = NOT_A;
     };
-    thread_local std::array<Slot, 64> recent{};
+    // The game has some two hundred component types: a table of 256 slots, spread by a multiplicative
+    // hash of the address, keeps the types of one walk from pushing each other out (the misses went to
+    // the map).
+    thread_local std::array<Slot, 256> recent{};
     thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
     const std::type_info* type = &typeid(*component);
-    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    const uint64_t hash =
+        static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+    Slot& slot = recent[static_cast<size_t>(hash >> 56)];
     if (slot.Type != type) {
         auto it = offsets.find(type);
         if (it == offsets.end()) {

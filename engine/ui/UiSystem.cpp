@@ -18,12 +18,15 @@
 namespace Engine {
 namespace {
 
-void LayoutBranch(SceneObject& object) {
+// appliedParent: the parent's rectangle, applied earlier in this pass (null for the canvas's own object,
+// whose parents the pass does not lay out).
+void LayoutBranch(SceneObject& object, const RectTransform* appliedParent) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    if (RectTransform* rect = UiComponents::First<RectTransform>(object)) {
-        rect->Apply();
+    RectTransform* rect = UiComponents::First<RectTransform>(object);
+    if (rect != nullptr) {
+        rect->ApplyBelow(appliedParent);
     }
     UiComponents::ForEach<LayoutGroup>(object, [](LayoutGroup& group) {
         if (group.Enabled()) {
@@ -33,7 +36,7 @@ void LayoutBranch(SceneObject& object) {
     for (size_t i = 0; i < object.Children().size(); ++i) {
         const auto child = object.Children()[i];
         if (!child->IsDestroyed()) {
-            LayoutBranch(*child);
+            LayoutBranch(*child, rect);
         }
     }
 }
@@ -150,7 +153,7 @@ void DrawBranch(SceneObject& object, float alpha, DrawContext& context) {
 void UiSystem::UpdateLayout() {
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         canvas->FitToScreen();
-        LayoutBranch(*canvas->Owner());
+        LayoutBranch(*canvas->Owner(), nullptr);
     }
 }
 

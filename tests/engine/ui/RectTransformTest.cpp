@@ -216,3 +216,103 @@ INSTANTIATE_TEST_SUITE_P(
                        (void)RectOf(middle)->GetRect();
                    }}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+namespace {
+
+struct LayoutChangeCase {
+    const char* Name;
+    // Changes the tree canvas > panel (400 x 200) > middle (stretched, -20 x -20) > leaf (stretched,
+    // -10 x -10, pivot at a corner, off its anchors), with "other" (a 1000 x 40 panel) beside the panel,
+    // between two layout passes.
+    std::function<void(SceneObject& panel, SceneObject& middle, SceneObject& leaf, SceneObject& other)>
+        Change;
+};
+
+class LaidOutRectTest : public RectTransformTest, public ::testing::WithParamInterface<LayoutChangeCase> {};
+
+// Where the layout pass must put a rectangle: its anchored position from its anchors' reference point in
+// the parent's rectangle worked out from scratch.
+glm::vec2 LocalPositionFromScratch(const RectTransform& rect) {
+    const RectTransform::Rect parent = ParentFromScratch(rect);
+    const glm::vec2 reference =
+        parent.Min() +
+        parent.Size() * (rect.AnchorMin() + (rect.AnchorMax() - rect.AnchorMin()) * rect.Pivot());
+    return reference + rect.AnchoredPosition();
+}
+
+// A value changed between two layout passes is applied by the next one, however far below it lands.
+TEST_P(LaidOutRectTest, TheNextLayoutPlacesEveryRectangleAsFromScratch) {
+    SceneObject* canvasObject = UiObject("Canvas", nullptr);
+    canvasObject->AddComponent<Engine::Canvas>();
+    SceneObject* panel = UiObject("Panel", canvasObject->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f),
+                                  {30, -40}, {400, 200});
+    SceneObject* middle = UiObject("Middle", panel->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {-20, -20});
+    SceneObject* leaf = UiObject("Leaf", middle->GetTransform(), {0, 0}, {1, 1}, {7, 3}, {-10, -10});
+    RectOf(*leaf)->SetPivot({0, 1});
+    SceneObject* other =
+        UiObject("Other", canvasObject->GetTransform(), glm::vec2(0.5f), glm::vec2(0.5f), {0, 0}, {1000, 40});
+    Engine::UiSystem::UpdateLayout();
+    GetParam().Change(*panel, *middle, *leaf, *other);
+    Engine::UiSystem::UpdateLayout();
+    for (SceneObject* object : {panel, middle, leaf}) {
+        if (RectOf(*object) == nullptr) {
+            continue;
+        }
+        const RectTransform& rect = *RectOf(*object);
+        EXPECT_EQ(glm::vec2(rect.GetTransform()->LocalPosition()), LocalPositionFromScratch(rect))
+            << object->Name();
+        EXPECT_EQ(rect.Size(), RectFromScratch(rect).Size()) << object->Name();
+    }
+}
+
+void ReadRectFields(SceneObject& object, const Engine::Json& fields) {
+    Engine::TypeRegistry::Find(typeid(RectTransform))->Read(fields, *RectOf(object));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LaidOutRectTest,
+    ::testing::Values(
+        LayoutChangeCase{"PanelResized",
+                         [](auto& panel, auto&, auto&, auto&) {
+                             RectOf(panel)->SetSizeDelta({600, 90});
+                         }},
+        LayoutChangeCase{"PanelSizeReadFromATemplate",
+                         [](auto& panel, auto&, auto&, auto&) {
+                             ReadRectFields(panel, Engine::Json{{"_sizeDelta", {250, 120}}});
+                         }},
+        LayoutChangeCase{
+            "MiddleAnchorsReadFromATemplate",
+            [](auto&, auto& middle, auto&, auto&) {
+                ReadRectFields(middle, Engine::Json{{"_anchorMin", {0.25, 0}}, {"_anchorMax", {0.5, 1}}});
+            }},
+        LayoutChangeCase{"LeafTransformMovedDirectly",
+                         [](auto&, auto&, auto& leaf, auto&) {
+                             leaf.GetTransform()->SetLocalPosition({-50, 20, 0});
+                         }},
+        LayoutChangeCase{"PanelScaledAndMiddleMovedDirectly",
+                         [](auto& panel, auto& middle, auto&, auto&) {
+                             panel.GetTransform()->SetLocalScale({2, 2, 1});
+                             middle.GetTransform()->SetLocalPosition({5, 5, 0});
+                         }},
+        LayoutChangeCase{"MiddleMovedUnderAnotherParent",
+                         [](auto&, auto& middle, auto&, auto& other) {
+                             middle.GetTransform()->SetParent(other.GetTransform(), false);
+                         }},
+        LayoutChangeCase{
+            "MiddleLosesItsRectangle",
+            [](auto&, auto& middle, auto&, auto&) { Engine::Scene::DestroyImmediate(RectOf(middle)); }},
+        LayoutChangeCase{"MiddleLosesItsRectangleAndGetsANewOne",
+                         [](auto&, SceneObject& middle, auto&, auto&) {
+                             Engine::Scene::DestroyImmediate(RectOf(middle));
+                             middle.AddComponent<RectTransform>()->SetSizeDelta({80, 60});
+                         }},
+        LayoutChangeCase{"PanelResizedWhileInactive",
+                         [](auto& panel, auto&, auto&, auto&) {
+                             panel.SetActive(false);
+                             Engine::UiSystem::UpdateLayout();
+                             ReadRectFields(panel, Engine::Json{{"_sizeDelta", {150, 300}}});
+                             panel.SetActive(true);
+                         }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
