@@ -97,22 +97,15 @@ RectTransform::Rect RectTransform::GetRect() const {
     return Cached().Value;
 }
 
-glm::vec2 RectTransform::AnchorReference() const {
-    return AnchorReferenceIn(ParentRect());
-}
-
 glm::vec2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
     return parent.Min() + parent.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 
 void RectTransform::PullFromTransform() const {
-    if (!_applied || GetTransform() == nullptr) {
-        return;
-    }
-    const glm::vec2 local(GetTransform()->LocalPosition());
-    if (local != _appliedLocal) {
-        _anchoredPosition = local - AnchorReference();
-        _appliedLocal = local;
+    // The parent's rectangle is read only when there is a position to take over.
+    if (_applied && GetTransform() != nullptr &&
+        glm::vec2(GetTransform()->LocalPosition()) != _appliedLocal) {
+        PullFromTransformIn(ParentRect());
     }
 }
 

@@ -123,7 +123,6 @@ private:
     bool CacheHolds() const;
     bool OwnInputsHold() const;
 
-    glm::vec2 AnchorReference() const;
     glm::vec2 AnchorReferenceIn(const Rect& parent) const;
     // Takes over a local position that was set on the transform directly.
     void PullFromTransform() const;
