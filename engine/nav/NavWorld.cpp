@@ -23,6 +23,10 @@ constexpr int MAX_PATH_POLYS = 256;
 constexpr int MAX_CORNERS = 64;  // of calculated paths
 // Agents may be this large; the crowd needs an upper bound.
 constexpr float MAX_AGENT_RADIUS = 3.0f;
+// Paths are straightened along their corridors and re-planned locally every half second; the per-frame
+// visibility shortcut is left out, it costs a sixth of the crowd's time for little gain on open ground.
+constexpr unsigned char AGENT_UPDATE_FLAGS =
+    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
 // A transform found this far from where the crowd left the agent was moved by code: the agent is re-placed
 // there instead of walked there.
 constexpr float TELEPORT_DISTANCE = 1.0f;
@@ -316,10 +320,7 @@ dtCrowdAgentParams NavWorld::Parameters(const NavMeshAgent& agent) const {
     params.collisionQueryRange = params.radius * 6.0f;
     params.pathOptimizationRange = params.radius * 30.0f;
     params.separationWeight = 1.0f;
-    // Paths are straightened along their corridors and re-planned locally every half second; the per-frame
-    // visibility shortcut is left out, it costs a sixth of the crowd's time for little gain on open ground.
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
-                         DT_CROWD_SEPARATION;
+    params.updateFlags = AGENT_UPDATE_FLAGS;
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     return params;
@@ -577,8 +578,8 @@ void NavWorld::AvoidOnlyWhenMoving(NavMeshAgent& agent) {
     const bool stays = crowdAgent->desiredSpeed == 0.0f && crowdAgent->dvel[0] == 0.0f &&
                        crowdAgent->dvel[1] == 0.0f && crowdAgent->dvel[2] == 0.0f &&
                        (noTarget || crowdAgent->params.maxSpeed == 0.0f);
-    const unsigned char wanted = Parameters(agent).updateFlags;
-    crowdAgent->params.updateFlags = stays ? wanted & ~DT_CROWD_OBSTACLE_AVOIDANCE : wanted;
+    crowdAgent->params.updateFlags =
+        stays ? AGENT_UPDATE_FLAGS & ~DT_CROWD_OBSTACLE_AVOIDANCE : AGENT_UPDATE_FLAGS;
 }
 
 Rigidbody* NavWorld::BodyOf(NavMeshAgent& agent) {
