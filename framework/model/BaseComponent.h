@@ -18,13 +18,19 @@ public:
 
     virtual void Init() {}
     virtual void Start() {}
-    // deltaTime: seconds of the frame (scaled).
-    virtual void Update(float /*deltaTime*/) {}
-    virtual void FixedUpdate(float /*deltaTime*/) {}
+    // deltaTime: seconds of the frame (scaled). The base bodies mark a component whose class has no work
+    // of its own there, so that its model stops calling it every frame: an override must not call them.
+    virtual void Update(float /*deltaTime*/) { _runsUpdate = false; }
+    virtual void FixedUpdate(float /*deltaTime*/) { _runsFixedUpdate = false; }
     virtual void End() {}
+
+    bool RunsUpdate() const { return _runsUpdate; }
+    bool RunsFixedUpdate() const { return _runsFixedUpdate; }
 
 private:
     BaseModel* _model;
+    bool _runsUpdate = true;
+    bool _runsFixedUpdate = true;
 };
 
 }  // namespace GeneralTools::Model

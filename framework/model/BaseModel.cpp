@@ -68,6 +68,9 @@ void BaseModel::StartComponents() {
 
 void BaseModel::UpdateComponents(float deltaTime) {
     for (size_t i = 0; i < Components.size(); ++i) {
+        if (!Components[i]->RunsUpdate()) {
+            continue;
+        }
         const auto component = Components[i];
         component->Update(deltaTime);
     }
@@ -75,6 +78,9 @@ void BaseModel::UpdateComponents(float deltaTime) {
 
 void BaseModel::FixedUpdateComponents(float deltaTime) {
     for (size_t i = 0; i < Components.size(); ++i) {
+        if (!Components[i]->RunsFixedUpdate()) {
+            continue;
+        }
         const auto component = Components[i];
         component->FixedUpdate(deltaTime);
     }

@@ -22,13 +22,38 @@ float DayCycle::DayLength(int day) const {
     return std::min(grown, static_cast<float>(_data.MaxDayDuration));
 }
 
-std::string DayCycle::ClockText(float secondsLeft) {
+namespace {
+
+struct ClockReading {
+    int Minutes = 0;
+    int Seconds = 0;
+};
+
+ClockReading ReadClock(float secondsLeft) {
     const float left = std::max(secondsLeft, 0.0f);
-    const int minutes = static_cast<int>(left / 60.0f);
-    const int seconds = static_cast<int>(std::fmod(left, 60.0f));
+    return {static_cast<int>(left / 60.0f), static_cast<int>(std::fmod(left, 60.0f))};
+}
+
+std::string FormatClock(ClockReading reading) {
     std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "%02d:%02d", minutes, seconds);
+    std::snprintf(text.data(), text.size(), "%02d:%02d", reading.Minutes, reading.Seconds);
     return text.data();
+}
+
+}  // namespace
+
+std::string DayCycle::ClockText(float secondsLeft) {
+    return FormatClock(ReadClock(secondsLeft));
+}
+
+const std::string& DayCycle::Clock() {
+    const ClockReading reading = ReadClock(_duration);
+    if (reading.Minutes != _clockMinutes || reading.Seconds != _clockSeconds) {
+        _clockMinutes = reading.Minutes;
+        _clockSeconds = reading.Seconds;
+        _clockText = FormatClock(reading);
+    }
+    return _clockText;
 }
 
 void DayCycle::Update(float deltaTime) {
@@ -36,7 +61,7 @@ void DayCycle::Update(float deltaTime) {
     if (_duration < 0.0f) {
         ChangeState();
     }
-    GameServices::Current().ShowDayClock(ClockText(_duration));
+    GameServices::Current().ShowDayClock(Clock());
 }
 
 void DayCycle::ChangeState() {

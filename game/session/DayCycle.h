@@ -43,12 +43,18 @@ private:
     void DayStart();
     // The day length of a day count: DayDuration + delta x count, at most MaxDayDuration.
     float DayLength(int day) const;
+    // ClockText of the time left, formatted again only when the minutes or seconds shown change (the
+    // clock is asked for every frame).
+    const std::string& Clock();
 
     DayCycleData _data;
     int _currentDay = 1;
     DayTime _currentState = DayTime::Day;
     float _duration = 0.0f;
     float _fullDuration = 0.0f;
+    int _clockMinutes = -1;
+    int _clockSeconds = -1;
+    std::string _clockText;
 };
 
 }  // namespace Game::Scripts

@@ -102,7 +102,6 @@ void TurretComponent::Update(float deltaTime) {
             SetState(TurretState::Attack);
         }
     }
-    BaseComponentOf::Update(deltaTime);
 }
 
 void TurretComponent::End() {

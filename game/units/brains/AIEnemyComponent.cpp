@@ -80,7 +80,7 @@ void AIEnemyComponent::SetMoveSpeed(float value) {
     }
 }
 
-void AIEnemyComponent::Update(float deltaTime) {
+void AIEnemyComponent::Update(float /*deltaTime*/) {
     switch (_state) {
         case EnemyState::WaitOrder:
             if (Arrived()) {
@@ -100,7 +100,6 @@ void AIEnemyComponent::Update(float deltaTime) {
         default:
             break;
     }
-    BaseComponentOf::Update(deltaTime);
 }
 
 }  // namespace Game::Scripts

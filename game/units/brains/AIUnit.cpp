@@ -167,7 +167,6 @@ void AIUnit::Update(float deltaTime) {
                 break;
         }
     }
-    BaseComponentOf::Update(deltaTime);
 }
 
 void AIUnit::End() {

@@ -18,11 +18,10 @@ void PlayerComponent::Move(glm::vec2 direction) {
     MoveUnit(direction);
 }
 
-void PlayerComponent::Update(float deltaTime) {
+void PlayerComponent::Update(float /*deltaTime*/) {
     if (Model()->State() == UnitState::Moving) {
         RotateUnit();
     }
-    BaseComponentOf::Update(deltaTime);
 }
 
 void PlayerComponent::MoveUnit(glm::vec2 direction) {

@@ -169,7 +169,7 @@ void UnitMiningComponent::SetToolCollider(bool enabled) {
     }
 }
 
-void UnitMiningComponent::Update(float deltaTime) {
+void UnitMiningComponent::Update(float /*deltaTime*/) {
     if (!_componentView.Get()) {
         return;
     }
@@ -181,7 +181,6 @@ void UnitMiningComponent::Update(float deltaTime) {
         unit->SetLayerWeight(TOOL_LAYER, 0.0f);
         SwitchTool(MiningToolType::None);
     }
-    BaseComponentOf::Update(deltaTime);
 }
 
 void UnitMiningComponent::LoadToolsLevels() {

@@ -66,7 +66,7 @@ bool AICustomerComponent::Arrived(float threshold) const {
     return !agent->PathPending() && agent->RemainingDistance() < threshold;
 }
 
-void AICustomerComponent::Update(float deltaTime) {
+void AICustomerComponent::Update(float /*deltaTime*/) {
     const Engine::NavMeshAgent* agent = _agent.Get();
     if (_state == AICustomerState::GoToDestination) {
         if (agent != nullptr && agent->PathPending()) {
@@ -84,7 +84,6 @@ void AICustomerComponent::Update(float deltaTime) {
             StartDeparture();
         }
     }
-    BaseComponentOf::Update(deltaTime);
 }
 
 void AICustomerComponent::Comeback() {

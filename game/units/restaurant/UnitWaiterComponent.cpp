@@ -342,7 +342,7 @@ void UnitWaiterComponent::LookAt(const glm::vec3& target) {
     Model()->LookAt(target, 0.0f);
 }
 
-void UnitWaiterComponent::Update(float deltaTime) {
+void UnitWaiterComponent::Update(float /*deltaTime*/) {
     const Engine::NavMeshAgent* agent = _agent.Get();
     const bool pending = agent != nullptr && agent->PathPending();
     const bool stackEmpty = _storageComponent == nullptr || _storageComponent->IsEmpty();
@@ -410,7 +410,6 @@ void UnitWaiterComponent::Update(float deltaTime) {
         default:
             break;
     }
-    BaseComponentOf::Update(deltaTime);
 }
 
 void UnitWaiterComponent::End() {

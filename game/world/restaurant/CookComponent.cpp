@@ -142,7 +142,6 @@ void CookComponent::Update(float deltaTime) {
     if (!_spawnDelay->IsPaused()) {
         _spawnDelay->Change(deltaTime, true);
     }
-    StationStorage::Update(deltaTime);
 }
 
 void CookComponent::CreateResource() {

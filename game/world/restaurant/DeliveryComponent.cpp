@@ -105,7 +105,6 @@ void DeliveryComponent::Update(float deltaTime) {
     if (_currentState != DeliveryState::Wait && !_spawnDelay->IsPaused()) {
         _spawnDelay->Change(deltaTime, true);
     }
-    StationStorage::Update(deltaTime);
 }
 
 void DeliveryComponent::TrySpawnCollectableObject() {

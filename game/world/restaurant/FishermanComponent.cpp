@@ -78,7 +78,6 @@ void FishermanComponent::Update(float deltaTime) {
     if (!_spawnDelay->IsPaused()) {
         _spawnDelay->Change(deltaTime, true);
     }
-    StationStorage::Update(deltaTime);
 }
 
 void FishermanComponent::TrySpawnCollectableObject() {

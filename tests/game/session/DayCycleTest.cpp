@@ -137,6 +137,14 @@ TEST_F(DayCycleTest, TheClockShowsWholeMinutesAndSecondsLeft) {
     DayCycle cycle(TableData());
     cycle.Update(24.5f);
     EXPECT_EQ(_services->DayClock, "00:35");
+    // The shown text follows every change of the seconds, and of the phase.
+    const std::vector<std::pair<float, std::string>> steps = {
+        {0.2f, "00:35"}, {0.4f, "00:34"}, {30.0f, "00:04"}, {5.0f, "00:37"}};
+    for (const auto& [step, text] : steps) {
+        cycle.Update(step);
+        EXPECT_EQ(_services->DayClock, text) << step;
+        EXPECT_EQ(_services->DayClock, DayCycle::ClockText(cycle.Duration()));
+    }
 }
 
 }  // namespace
