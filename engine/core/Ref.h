@@ -17,6 +17,7 @@ public:
     Ref(T* object) {
         if (object != nullptr) {
             _pointer = std::shared_ptr<T>(object->shared_from_this(), object);
+            _object = object;
         }
     }
     template <class U>
@@ -24,18 +25,22 @@ public:
 
     // The object, or null when there is none or it was destroyed. Valid until the end of the frame.
     T* Get() const {
-        const auto locked = _pointer.lock();
-        if (!locked || locked->IsDestroyed()) {
+        // The game runs on one thread: while the owner's count is not zero the object lives, so it is
+        // read without locking the weak pointer (two atomic read-modify-writes on every call).
+        if (_pointer.expired() || _object->IsDestroyed()) {
             return nullptr;
         }
-        return locked.get();
+        return _object;
     }
 
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
-    void Reset() { _pointer.reset(); }
+    void Reset() {
+        _pointer.reset();
+        _object = nullptr;
+    }
 
     template <class U>
     Ref<U> As() const {
@@ -49,6 +54,7 @@ public:
 
 private:
     std::weak_ptr<T> _pointer;
+    T* _object = nullptr;
 };
 
 }  // namespace Engine

@@ -69,12 +69,28 @@ void GameSession::Frame() {
 }
 
 void GameSession::ClaimRevealedRewards() {
-    for (Game::Scripts::LevelUpWindow* window :
-         GeneralTools::UI::GameUI::GetAll<Game::Scripts::LevelUpWindow>()) {
-        if (window->IsOpened() && !window->Revealing()) {
+    for (const auto& handle : LevelUpWindows()) {
+        auto* window = static_cast<Game::Scripts::LevelUpWindow*>(handle.Get());
+        if (window != nullptr && window->IsOpened() && !window->Revealing()) {
             window->OnClaimRewardButtonClicked();
         }
     }
+}
+
+const std::vector<Engine::Ref<GeneralTools::UI::BaseUI>>& GameSession::LevelUpWindows() {
+    const auto& registered = GeneralTools::UI::GameUI::AllGuis();
+    const bool unchanged = std::equal(
+        registered.begin(), registered.end(), _searchedGuis.begin(), _searchedGuis.end(),
+        [](const auto& now, const auto& then) { return then.Get() != nullptr && now.Get() == then.Get(); });
+    if (!unchanged) {
+        _searchedGuis = registered;
+        _levelUpWindows.clear();
+        for (Game::Scripts::LevelUpWindow* window :
+             GeneralTools::UI::GameUI::GetAll<Game::Scripts::LevelUpWindow>()) {
+            _levelUpWindows.emplace_back(window);
+        }
+    }
+    return _levelUpWindows;
 }
 
 void GameSession::RunSeconds(float seconds) {

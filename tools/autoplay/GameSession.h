@@ -259,9 +259,14 @@ private:
     // registry of the engine, the framework and the game.
     static void UseFinishedAssets();
 
-    static void ClaimRevealedRewards();
+    void ClaimRevealedRewards();
+    // The level-up windows among the registered UIs. The registry is searched again only when its list
+    // changed: the claim looks every frame.
+    const std::vector<Engine::Ref<GeneralTools::UI::BaseUI>>& LevelUpWindows();
 
     std::shared_ptr<Engine::PreferencesMemory> _store;
+    std::vector<Engine::Ref<GeneralTools::UI::BaseUI>> _searchedGuis;
+    std::vector<Engine::Ref<GeneralTools::UI::BaseUI>> _levelUpWindows;
     std::string _mapOverride;
     std::vector<std::weak_ptr<Game::Scripts::UnitModel>> _unreachable;
     int _unreachableAtOpenTiles = 0;
