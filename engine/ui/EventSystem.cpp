@@ -89,7 +89,9 @@ void CollectHits(SceneObject& object, const Canvas& canvas, Camera* camera, glm:
         }
     });
     for (size_t i = 0; i < object.Children().size(); ++i) {
-        const auto child = object.Children()[i];
+        // No reference is taken: an object destroyed during the walk is kept alive by the scene until the
+        // frame ends, and the walks run within a frame.
+        SceneObject* child = object.Children()[i].get();
         if (!child->IsDestroyed()) {
             CollectHits(*child, canvas, camera, point, hits);
         }

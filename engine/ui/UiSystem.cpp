@@ -34,7 +34,9 @@ void LayoutBranch(SceneObject& object, const RectTransform* appliedParent) {
         }
     });
     for (size_t i = 0; i < object.Children().size(); ++i) {
-        const auto child = object.Children()[i];
+        // No reference is taken: an object destroyed during the walk is kept alive by the scene until the
+        // frame ends, and the walks run within a frame.
+        SceneObject* child = object.Children()[i].get();
         if (!child->IsDestroyed()) {
             LayoutBranch(*child, rect);
         }
@@ -141,7 +143,9 @@ void DrawBranch(SceneObject& object, float alpha, DrawContext& context) {
         }
     });
     for (size_t i = 0; i < object.Children().size(); ++i) {
-        const auto child = object.Children()[i];
+        // No reference is taken: an object destroyed during the walk is kept alive by the scene until the
+        // frame ends, and the walks run within a frame.
+        SceneObject* child = object.Children()[i].get();
         if (!child->IsDestroyed()) {
             DrawBranch(*child, alpha, context);
         }
