@@ -134,10 +134,8 @@ void DrawGraphic(const SceneObject& object, const Graphic& graphic, float alpha,
     if (!graphic.Enabled()) {
         return;
     }
-    context.Scratch.clear();
-    graphic.Populate(context.Scratch);
     const glm::mat4& world = object.GetTransform()->LocalToWorldMatrix();
-    for (const UiQuad& quad : context.Scratch) {
+    for (const UiQuad& quad : graphic.Quads(context.Scratch)) {
         UiVertex corners[4];
         bool visible = true;
         for (size_t i = 0; i < 4; ++i) {

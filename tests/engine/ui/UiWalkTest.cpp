@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/Scene.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -140,5 +142,58 @@ INSTANTIATE_TEST_SUITE_P(Orders, UiWalkLayoutOrderTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "GroupFirst" : "RectangleFirst");
                          });
+
+// A graphic keeps the rectangle it found; after any change to its object's rectangles it must still
+// answer what a fresh look at the object's components gives.
+struct RectangleChangeCase {
+    const char* Name;
+    // Rectangles on the object before the graphic first asks.
+    int Rectangles;
+    std::function<void(SceneObject&)> Change;
+    friend void PrintTo(const RectangleChangeCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class GraphicRectangleTest : public UiWalkTest, public ::testing::WithParamInterface<RectangleChangeCase> {};
+
+TEST_P(GraphicRectangleTest, GraphicFindsItsObjectsCurrentRectangle) {
+    const RectangleChangeCase& c = GetParam();
+    SceneObject* element = SceneObject::Create("Element", _canvas->GetTransform());
+    for (int i = 0; i < c.Rectangles; ++i) {
+        element->AddComponent<RectTransform>();
+    }
+    auto* image = element->AddComponent<Engine::UiImage>();
+    ASSERT_EQ(image->GetRectTransform(), element->GetComponent<RectTransform>());
+    c.Change(*element);
+    EXPECT_EQ(image->GetRectTransform(), element->GetComponent<RectTransform>());
+}
+
+void DestroyFirstRectangleNow(SceneObject& object) {
+    Engine::Scene::DestroyImmediate(object.GetComponent<RectTransform>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, GraphicRectangleTest,
+    ::testing::Values(RectangleChangeCase{"Unchanged", 1, [](SceneObject&) {}},
+                      RectangleChangeCase{"DestroyedNow", 1, DestroyFirstRectangleNow},
+                      RectangleChangeCase{"DestroyedAtTheFrameEnd", 1,
+                                          [](SceneObject& object) {
+                                              Engine::Scene::Destroy(object.GetComponent<RectTransform>());
+                                              Engine::EngineLoop::Frame(1.0f / 60.0f);
+                                          }},
+                      RectangleChangeCase{"ReplacedNow", 1,
+                                          [](SceneObject& object) {
+                                              DestroyFirstRectangleNow(object);
+                                              object.AddComponent<RectTransform>();
+                                          }},
+                      RectangleChangeCase{"ReplacedAfterTheOldOneIsFreed", 1,
+                                          [](SceneObject& object) {
+                                              DestroyFirstRectangleNow(object);
+                                              Engine::EngineLoop::Frame(1.0f / 60.0f);
+                                              object.AddComponent<RectTransform>();
+                                          }},
+                      RectangleChangeCase{"SecondTakesOverFromTheFirst", 2, DestroyFirstRectangleNow},
+                      RectangleChangeCase{"AddedToAnObjectWithout", 0,
+                                          [](SceneObject& object) { object.AddComponent<RectTransform>(); }}),
+    [](const ::testing::TestParamInfo<RectangleChangeCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
