@@ -1,5 +1,7 @@
 #include "engine/render/NullRenderer.h"
 
+#include <utility>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
@@ -19,9 +21,11 @@ void NullRenderer::DrawMesh(const MeshDraw& draw) {
 }
 
 void NullRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vertices, bool depthTested) {
+    static const std::string plain;
+    const std::string& name = texture ? texture->Name() : plain;
     for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
         UiRecord record;
-        record.Texture = texture ? texture->Name() : std::string();
+        record.Texture = name;
         record.Min = record.Max = vertices[i].Position;
         for (size_t k = 1; k < 4; ++k) {
             record.Min = glm::min(record.Min, vertices[i + k].Position);
@@ -29,7 +33,7 @@ void NullRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vert
         }
         record.Color = vertices[i].Color;
         record.DepthTested = depthTested;
-        _ui.push_back(record);
+        _ui.push_back(std::move(record));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiWalk.h"
 
 namespace Engine {
 namespace {
@@ -72,24 +73,27 @@ void CollectHits(SceneObject& object, const Canvas& canvas, Camera* camera, glm:
     }
     // A nested enabled canvas on the way is part of this one; a group that does not block ends the branch.
     bool blocks = true;
-    UiComponents::ForEach<CanvasGroup>(
-        object, [&](const CanvasGroup& group) { blocks = blocks && group.BlocksRaycasts(); });
-    if (!blocks) {
+    const bool reached = VisitGroupsThenGraphics(
+        object, [&](const CanvasGroup& group) { blocks = blocks && group.BlocksRaycasts(); },
+        [&] { return blocks; },
+        [&](Graphic& graphic) {
+            if (!graphic.Enabled() || !graphic.RaycastTarget()) {
+                return;
+            }
+            const RectTransform* rect = graphic.GetRectTransform();
+            glm::vec2 local;
+            if (rect && RectTransform::ScreenPointToLocalPointInRectangle(*rect, point, camera, local) &&
+                rect->GetRect().Contains(local) && graphic.IsRaycastLocationValid(local)) {
+                hits.push_back({&graphic, &object, camera});
+            }
+        });
+    if (!reached) {
         return;
     }
-    UiComponents::ForEach<Graphic>(object, [&](Graphic& graphic) {
-        if (!graphic.Enabled() || !graphic.RaycastTarget()) {
-            return;
-        }
-        const RectTransform* rect = graphic.GetRectTransform();
-        glm::vec2 local;
-        if (rect && RectTransform::ScreenPointToLocalPointInRectangle(*rect, point, camera, local) &&
-            rect->GetRect().Contains(local) && graphic.IsRaycastLocationValid(local)) {
-            hits.push_back({&graphic, &object, camera});
-        }
-    });
     for (size_t i = 0; i < object.Children().size(); ++i) {
-        const auto child = object.Children()[i];
+        // No reference is taken: an object destroyed during the walk is kept alive by the scene until the
+        // frame ends, and the walks run within a frame.
+        SceneObject* child = object.Children()[i].get();
         if (!child->IsDestroyed()) {
             CollectHits(*child, canvas, camera, point, hits);
         }

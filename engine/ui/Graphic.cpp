@@ -8,7 +8,23 @@
 namespace Engine {
 
 RectTransform* Graphic::GetRectTransform() const {
-    return Owner() != nullptr ? UiComponents::First<RectTransform>(*Owner()) : nullptr;
+    const SceneObject* owner = Owner();
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    if (_rectOwner != owner || _rectGeneration != RectTransform::Generation() ||
+        (_rect != nullptr && _rect->IsDestroyed())) {
+        _rect = UiComponents::First<RectTransform>(*owner);
+        _rectOwner = owner;
+        _rectGeneration = RectTransform::Generation();
+    }
+    return _rect;
+}
+
+std::span<const UiQuad> Graphic::Quads(std::vector<UiQuad>& scratch) const {
+    scratch.clear();
+    Populate(scratch);
+    return scratch;
 }
 
 Canvas* Graphic::GetCanvas() const {

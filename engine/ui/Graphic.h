@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -30,6 +32,9 @@ public:
 
     // Appends the element's quads in local space, coloured (colour x tint, before canvas group alpha).
     virtual void Populate(std::vector<UiQuad>& quads) const = 0;
+    // The same quads for drawing them now: in scratch (cleared first), or in a list the element keeps,
+    // which stands until the element is next drawn or changed.
+    virtual std::span<const UiQuad> Quads(std::vector<UiQuad>& scratch) const;
     // Whether a local point inside the rectangle catches the pointer (a hook for shaped elements).
     virtual bool IsRaycastLocationValid(glm::vec2 /*localPoint*/) const { return true; }
 
@@ -39,6 +44,14 @@ protected:
     bool _raycastTarget = true;
 
     Color DrawColor() const { return _color * _tint; }
+
+private:
+    // The owner's rectangle found last. It stands while no rectangle was made or destroyed since and it
+    // is not destroyed itself (a destroyed one is kept alive until it is freed, and freeing it changes the
+    // generation): drawing and pointer hits ask for it several times per element every frame.
+    mutable const SceneObject* _rectOwner = nullptr;
+    mutable RectTransform* _rect = nullptr;
+    mutable uint64_t _rectGeneration = 0;
 };
 
 }  // namespace Engine

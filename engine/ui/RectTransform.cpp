@@ -11,7 +11,7 @@ namespace {
 
 // Changes whenever a rectangle component is made or destroyed: a parent may have gained or lost its
 // rectangle, and a kept pointer to a parent's component may no longer hold.
-uint64_t& Generation() {
+uint64_t& Generations() {
     static uint64_t generation = 1;
     return generation;
 }
@@ -24,11 +24,15 @@ uint64_t NextStamp() {
 }  // namespace
 
 RectTransform::RectTransform() {
-    ++Generation();
+    ++Generations();
 }
 
 RectTransform::~RectTransform() {
-    ++Generation();
+    ++Generations();
+}
+
+uint64_t RectTransform::Generation() {
+    return Generations();
 }
 
 bool RectTransform::OwnInputsHold() const {

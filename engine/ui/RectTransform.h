@@ -92,6 +92,10 @@ public:
     // laid out, so only this rectangle's own inputs need checking, not every rectangle up to the root.
     void ApplyBelow(const RectTransform* appliedParent);
 
+    // Changes whenever a rectangle component is made or destroyed (freed), so that a kept pointer to one
+    // can tell whether it may still hold.
+    static uint64_t Generation();
+
     static constexpr auto Fields() {
         return std::tuple{FRONTIER_FIELD(RectTransform, _anchorMin),
                           FRONTIER_FIELD(RectTransform, _anchorMax), FRONTIER_FIELD(RectTransform, _pivot),

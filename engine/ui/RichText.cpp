@@ -204,7 +204,7 @@ RichText::QuadCacheKey RichText::CurrentQuadCacheKey(const RectTransform::Rect& 
             font ? font->AtlasGeneration() : 0};
 }
 
-void RichText::Populate(std::vector<UiQuad>& quads) const {
+std::span<const UiQuad> RichText::Quads(std::vector<UiQuad>& /*scratch*/) const {
     const Canvas* canvas = GetCanvas();
     const float canvasScale = canvas ? canvas->ScaleFactor() : 1.0f;
     const float scale = canvasScale > 0.0f ? canvasScale : 1.0f;
@@ -223,7 +223,13 @@ void RichText::Populate(std::vector<UiQuad>& quads) const {
             return e.Type == RichTextElement::Kind::Sprite;
         });
     }
-    quads.insert(quads.end(), _quadCache.begin(), _quadCache.end());
+    return _quadCache;
+}
+
+void RichText::Populate(std::vector<UiQuad>& quads) const {
+    std::vector<UiQuad> unused;
+    const std::span<const UiQuad> kept = Quads(unused);
+    quads.insert(quads.end(), kept.begin(), kept.end());
 }
 
 std::pair<glm::vec2, glm::vec2> RichText::TextBounds() const {

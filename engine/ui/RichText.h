@@ -77,6 +77,8 @@ public:
     glm::vec2 TextBoundsMax() const { return TextBounds().second; }
 
     void Populate(std::vector<UiQuad>& quads) const override;
+    // The kept quads themselves, without copying them.
+    std::span<const UiQuad> Quads(std::vector<UiQuad>& scratch) const override;
 
     static constexpr auto Fields() {
         return std::tuple{FRONTIER_FIELD(RichText, _text),

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -29,8 +30,28 @@ public:
     template <class T>
     static T* First(const SceneObject& object);
 
+    // A component's parts of each of the types Ts at once, for a walk that asks every component about
+    // several types: one lookup instead of one per type.
+    template <class... Ts>
+    class Parts {
+    public:
+        explicit Parts(Component* component);
+        // The component as a T (one of Ts), or null.
+        template <class T>
+        T* As() const;
+
+    private:
+        Component* _component;
+        std::array<std::ptrdiff_t, sizeof...(Ts)> _offsets;
+    };
+
 private:
     static constexpr std::ptrdiff_t NOT_A = std::numeric_limits<std::ptrdiff_t>::min();
+
+    template <class T>
+    static std::ptrdiff_t OffsetTo(Component* component);
+    template <class T, class First, class... Rest>
+    static constexpr size_t IndexOf();
 };
 
 template <class T>
@@ -95,6 +116,56 @@ T* UiComponents::First(const SceneObject& object) {
         }
     }
     return nullptr;
+}
+
+template <class T>
+std::ptrdiff_t UiComponents::OffsetTo(Component* component) {
+    T* match = dynamic_cast<T*>(component);
+    return match == nullptr ? NOT_A
+                            : reinterpret_cast<const char*>(match) - reinterpret_cast<const char*>(component);
+}
+
+template <class T, class First, class... Rest>
+constexpr size_t UiComponents::IndexOf() {
+    if constexpr (std::is_same_v<T, First>) {
+        return 0;
+    } else {
+        return 1 + IndexOf<T, Rest...>();
+    }
+}
+
+template <class... Ts>
+UiComponents::Parts<Ts...>::Parts(Component* component) : _component(component) {
+    using Offsets = std::array<std::ptrdiff_t, sizeof...(Ts)>;
+    // The same scheme as As: per thread, the latest answers in front of a map of every type met.
+    struct Slot {
+        const std::type_info* Type = nullptr;
+        Offsets Value{};
+    };
+    thread_local std::array<Slot, 256> recent{};
+    thread_local std::unordered_map<const std::type_info*, Offsets> all;
+    const std::type_info* type = &typeid(*component);
+    const uint64_t hash =
+        static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+    Slot& slot = recent[static_cast<size_t>(hash >> 56)];
+    if (slot.Type != type) {
+        auto it = all.find(type);
+        if (it == all.end()) {
+            it = all.emplace(type, Offsets{OffsetTo<Ts>(component)...}).first;
+        }
+        slot = {type, it->second};
+    }
+    _offsets = slot.Value;
+}
+
+template <class... Ts>
+template <class T>
+T* UiComponents::Parts<Ts...>::As() const {
+    const std::ptrdiff_t offset = _offsets[IndexOf<T, Ts...>()];
+    if (offset == NOT_A) {
+        return nullptr;
+    }
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(_component) + offset);
 }
 
 }  // namespace Engine

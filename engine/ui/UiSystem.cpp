@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/UiWalk.h"
 
 namespace Engine {
 namespace {
@@ -24,17 +25,42 @@ void LayoutBranch(SceneObject& object, const RectTransform* appliedParent) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    RectTransform* rect = UiComponents::First<RectTransform>(object);
+    // One look at each component finds the first rectangle and the first layout group; the groups are
+    // arranged after the rectangle is applied, whatever their order in the list.
+    using Parts = UiComponents::Parts<RectTransform, LayoutGroup>;
+    const auto& components = object.Components();
+    const Component* transform = object.GetTransform();
+    RectTransform* rect = nullptr;
+    size_t firstGroup = components.size();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
+        if (component == transform || component->IsDestroyed()) {
+            continue;
+        }
+        const Parts parts(component);
+        if (rect == nullptr) {
+            rect = parts.As<RectTransform>();
+        }
+        if (firstGroup == components.size() && parts.As<LayoutGroup>() != nullptr) {
+            firstGroup = i;
+        }
+    }
     if (rect != nullptr) {
         rect->ApplyBelow(appliedParent);
     }
-    UiComponents::ForEach<LayoutGroup>(object, [](LayoutGroup& group) {
-        if (group.Enabled()) {
-            group.Arrange();
+    for (size_t i = firstGroup; i < components.size(); ++i) {
+        Component* component = components[i].get();
+        if (component->IsDestroyed()) {
+            continue;
         }
-    });
+        if (LayoutGroup* group = Parts(component).As<LayoutGroup>(); group != nullptr && group->Enabled()) {
+            group->Arrange();
+        }
+    }
     for (size_t i = 0; i < object.Children().size(); ++i) {
-        const auto child = object.Children()[i];
+        // No reference is taken: an object destroyed during the walk is kept alive by the scene until the
+        // frame ends, and the walks run within a frame.
+        SceneObject* child = object.Children()[i].get();
         if (!child->IsDestroyed()) {
             LayoutBranch(*child, rect);
         }
@@ -104,44 +130,47 @@ glm::vec3 CornerToWorld(const glm::mat4& world, const glm::vec2& corner) {
     return glm::vec3((world[0] * corner.x + world[1] * corner.y) + world[3]);
 }
 
+void DrawGraphic(const SceneObject& object, const Graphic& graphic, float alpha, DrawContext& context) {
+    if (!graphic.Enabled()) {
+        return;
+    }
+    const glm::mat4& world = object.GetTransform()->LocalToWorldMatrix();
+    for (const UiQuad& quad : graphic.Quads(context.Scratch)) {
+        UiVertex corners[4];
+        bool visible = true;
+        for (size_t i = 0; i < 4; ++i) {
+            const glm::vec3 point = CornerToWorld(world, quad.Corners[i]);
+            if (context.Camera != nullptr) {
+                const Projected projected = Project(context, point);
+                visible = visible && projected.InFront;
+                corners[i].Position = projected.Position;
+                corners[i].Depth = projected.Depth;
+            } else {
+                corners[i].Position = glm::vec2(point);
+            }
+            corners[i].Uv = quad.Uvs[i];
+            corners[i].Color = quad.Color.WithAlpha(quad.Color.a * alpha);
+        }
+        if (visible) {
+            context.Batch.Add(quad.Texture, context.DepthTested, corners);
+        }
+    }
+}
+
 void DrawBranch(SceneObject& object, float alpha, DrawContext& context) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
-    UiComponents::ForEach<CanvasGroup>(object, [&](const CanvasGroup& group) { alpha *= group.Alpha(); });
-    if (alpha <= 0.0f) {
+    const bool shown = VisitGroupsThenGraphics(
+        object, [&](const CanvasGroup& group) { alpha *= group.Alpha(); }, [&] { return alpha > 0.0f; },
+        [&](const Graphic& graphic) { DrawGraphic(object, graphic, alpha, context); });
+    if (!shown) {
         return;
     }
-    UiComponents::ForEach<Graphic>(object, [&](const Graphic& graphic) {
-        if (!graphic.Enabled()) {
-            return;
-        }
-        context.Scratch.clear();
-        graphic.Populate(context.Scratch);
-        const glm::mat4& world = object.GetTransform()->LocalToWorldMatrix();
-        for (const UiQuad& quad : context.Scratch) {
-            UiVertex corners[4];
-            bool visible = true;
-            for (size_t i = 0; i < 4; ++i) {
-                const glm::vec3 point = CornerToWorld(world, quad.Corners[i]);
-                if (context.Camera != nullptr) {
-                    const Projected projected = Project(context, point);
-                    visible = visible && projected.InFront;
-                    corners[i].Position = projected.Position;
-                    corners[i].Depth = projected.Depth;
-                } else {
-                    corners[i].Position = glm::vec2(point);
-                }
-                corners[i].Uv = quad.Uvs[i];
-                corners[i].Color = quad.Color.WithAlpha(quad.Color.a * alpha);
-            }
-            if (visible) {
-                context.Batch.Add(quad.Texture, context.DepthTested, corners);
-            }
-        }
-    });
     for (size_t i = 0; i < object.Children().size(); ++i) {
-        const auto child = object.Children()[i];
+        // No reference is taken: an object destroyed during the walk is kept alive by the scene until the
+        // frame ends, and the walks run within a frame.
+        SceneObject* child = object.Children()[i].get();
         if (!child->IsDestroyed()) {
             DrawBranch(*child, alpha, context);
         }
