@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -706,39 +707,68 @@ void PhysicsWorld::RefillGrids(Grids& grids, const GridFlags& refill, bool moved
     }
 }
 
+PhysicsWorld::GridMask PhysicsWorld::FilledGrids(const Grids& grids) {
+    GridMask filled = 0;
+    for (size_t grid = 0; grid < GRID_COUNT; ++grid) {
+        if (!grids[grid].Empty()) {
+            filled |= GridMask{1} << grid;
+        }
+    }
+    return filled;
+}
+
+PhysicsWorld::GridMask PhysicsWorld::GridsMet(uint32_t layer) const {
+    // The last grid holds the layers past 31, which meet every layer.
+    constexpr GridMask LAST_GRID = GridMask{1} << (GRID_COUNT - 1);
+    return layer < 32 ? GridMask{_collides[layer]} | LAST_GRID : (LAST_GRID << 1) - 1;
+}
+
 void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits) {
     FillGrids();
+    const GridMask filled = FilledGrids(_grids);
+    const GridMask filledMoved = FilledGrids(_movedGrids);
     for (const auto& record : _colliders) {
         if (record->Trigger) {
-            FindTouching(*record, record->Moved ? _grids : _movedGrids);
+            if (record->Moved) {
+                FindTouching(*record, _grids, filled);
+            } else {
+                FindTouching(*record, _movedGrids, filledMoved);
+            }
             UpdateTouching(*record, enters, exits);
         }
     }
 }
 
-void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger, Grids& grids) {
+void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger, Grids& grids, GridMask filled) {
     const uint64_t pass = ++_pass;
     _found.clear();
+    const GridMask met = filled & GridsMet(trigger.Layer);
+    if (met == 0) {
+        return;
+    }
+    // Read once: the visits below write to records and to _found, which the compiler cannot tell apart
+    // from the trigger.
+    const void* const body = trigger.Body;
+    const uint64_t id = trigger.Id;
+    const uint32_t layer = trigger.Layer;
+    std::vector<PhysicsColliderRecord*>& found = _found;
     for (const ContactGrid::Entry& own : trigger.Entries) {
-        for (size_t layer = 0; layer < GRID_COUNT; ++layer) {
-            if (grids[layer].Empty() || !LayersCollide(trigger.Layer, static_cast<uint32_t>(layer))) {
-                continue;
-            }
+        for (GridMask rest = met; rest != 0; rest &= rest - 1) {
+            const auto grid = static_cast<size_t>(std::countr_zero(rest));
             // Every collider in a grid below the last is on that layer, and it collides.
-            const bool layerKnown = layer + 1 < GRID_COUNT;
-            grids[layer].Query(own.Box, [&](const ContactGrid::Entry& candidate) {
+            const bool layerKnown = grid + 1 < GRID_COUNT;
+            grids[grid].Query(own.Box, [&](const ContactGrid::Entry& candidate) {
                 // Pieces on one body never meet (the trigger's own among them). Of two triggers, the one
                 // with the smaller id keeps the pair.
-                if (candidate.Body == trigger.Body ||
-                    (candidate.OwnerIsTrigger && candidate.OwnerId < trigger.Id) ||
-                    (!layerKnown && !LayersCollide(trigger.Layer, candidate.OwnerLayer)) ||
+                if (candidate.Body == body || (candidate.OwnerIsTrigger && candidate.OwnerId < id) ||
+                    (!layerKnown && !LayersCollide(layer, candidate.OwnerLayer)) ||
                     !PiecesOverlap(own, candidate)) {
                     return;
                 }
                 auto* other = static_cast<PhysicsColliderRecord*>(candidate.Owner);
                 if (other->FoundInPass != pass) {
                     other->FoundInPass = pass;
-                    _found.push_back(other);
+                    found.push_back(other);
                 }
             });
         }
@@ -750,33 +780,37 @@ void PhysicsWorld::UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pa
     const uint64_t pass = _pass;
     const uint64_t id = trigger.Id;
     auto pair = [id](uint64_t other) { return Pair{std::min(id, other), std::max(id, other)}; };
-    // The contacts still touching keep their order; the ones that ended leave.
-    _nextTouching.clear();
+    // The contacts still touching keep their order, moved up over the ones that ended, which leave.
+    std::vector<PhysicsColliderRecord::Contact>& touching = trigger.Touching;
     const bool keepStill = !trigger.Moved;
-    for (const PhysicsColliderRecord::Contact& contact : trigger.Touching) {
+    size_t kept = 0;
+    for (const PhysicsColliderRecord::Contact& contact : touching) {
         if (contact.Record->FoundInPass == pass || (keepStill && !contact.Record->Moved)) {
             contact.Record->KeptInPass = pass;
-            _nextTouching.push_back(contact);
+            touching[kept++] = contact;
         } else {
             exits.push_back(pair(contact.Id));
             --contact.Record->ListedBy;
         }
     }
+    touching.resize(kept);
     // The new ones (few in a step) are sorted and merged in.
-    const auto kept = static_cast<std::ptrdiff_t>(_nextTouching.size());
     for (PhysicsColliderRecord* other : _found) {
         if (other->KeptInPass != pass) {
             enters.push_back(pair(other->Id));
-            _nextTouching.push_back({other->Id, other});
+            touching.push_back({other->Id, other});
             ++other->ListedBy;
         }
+    }
+    if (touching.size() == kept) {
+        return;
     }
     const auto byId = [](const PhysicsColliderRecord::Contact& a, const PhysicsColliderRecord::Contact& b) {
         return a.Id < b.Id;
     };
-    std::sort(_nextTouching.begin() + kept, _nextTouching.end(), byId);
-    std::inplace_merge(_nextTouching.begin(), _nextTouching.begin() + kept, _nextTouching.end(), byId);
-    trigger.Touching.swap(_nextTouching);
+    const auto middle = touching.begin() + static_cast<std::ptrdiff_t>(kept);
+    std::sort(middle, touching.end(), byId);
+    std::inplace_merge(touching.begin(), middle, touching.end(), byId);
 }
 
 PhysicsColliderRecord* PhysicsWorld::Find(uint64_t id) const {

@@ -146,8 +146,15 @@ private:
     void FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits);
     using Grids = std::array<ContactGrid, 33>;
     using GridFlags = std::array<bool, std::tuple_size_v<Grids>>;
-    // The colliders in the grids that one trigger touches now, each once, into _found.
-    void FindTouching(PhysicsColliderRecord& trigger, Grids& grids);
+    // Bit n stands for grid n.
+    using GridMask = uint64_t;
+    static_assert(std::tuple_size_v<Grids> <= 64);
+    static GridMask FilledGrids(const Grids& grids);
+    // The grids whose colliders the layer may meet.
+    GridMask GridsMet(uint32_t layer) const;
+    // The colliders in the grids that one trigger touches now, each once, into _found; only the grids in
+    // `filled` hold any.
+    void FindTouching(PhysicsColliderRecord& trigger, Grids& grids, GridMask filled);
     // Compares _found with what the trigger touched at the last step and keeps the new list. A trigger that
     // stayed looked only at the colliders that moved: it keeps its contacts with the ones that stayed too.
     void UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pair>& enters, std::vector<Pair>& exits);
@@ -179,7 +186,6 @@ private:
     std::vector<std::unique_ptr<PhysicsBodyRecord>> _bodies;
     std::unordered_map<SceneObject*, PhysicsBodyRecord*> _staticBodies;
     std::vector<PhysicsColliderRecord*> _found;
-    std::vector<PhysicsColliderRecord::Contact> _nextTouching;
     uint64_t _pass = 0;
     // The fixtures of each layer in a grid of their own (the last for layers past 31), so that a trigger
     // looks only at the layers it meets: crowds of large detection spheres that ignore one another never

@@ -272,6 +272,41 @@ const TriggerRule RULES[] = {
          s.Step();
      },
      {}},
+    {"LayersPastThirtyOneMeetEveryLayer",
+     [](Stage& s) {
+         s.Zone->SetLayer(40);
+         s.Ball->SetLayer(3);
+         SceneObject* post = Object("post", {0, 0, 0.5f});
+         Sphere(post, 0.2f, false);
+         post->SetLayer(50);
+         s.Step();
+         // The zone stays: it looks only at what moved, here on layer 3.
+         s.MoveBall(0.5f);
+         s.Step();
+     },
+     {"zone>post", "post>zone", "zone>ball", "ball>zone"}},
+    {"ContactsEndingAndBeginningInOneStepLeaveTheOthersKept",
+     [](Stage& s) {
+         std::vector<SceneObject*> posts;
+         for (const glm::vec3& at : {glm::vec3(0.5f, 0, 0), glm::vec3(0, 0, 0.5f), glm::vec3(-0.5f, 0, 0)}) {
+             posts.push_back(Object("post" + std::to_string(posts.size() + 1), at));
+             Sphere(posts.back(), 0.1f, false);
+         }
+         s.Step();
+         // The middle contact of three ends as a new one begins.
+         posts[1]->GetTransform()->SetPosition({0, 0, 4});
+         s.Ball->GetTransform()->SetPosition({0, 0, -0.6f});
+         s.Step();
+         s.Step();
+         posts[0]->GetTransform()->SetPosition({4, 0, 0});
+         posts[2]->GetTransform()->SetPosition({-4, 0, 0});
+         s.Step();
+         s.MoveBall(5.0f);
+         s.Step();
+     },
+     {"zone>post1", "post1>zone", "zone>post2", "post2>zone", "zone>post3", "post3>zone", "zone<post2",
+      "post2<zone", "zone>ball", "ball>zone", "zone<post1", "post1<zone", "zone<post3", "post3<zone",
+      "zone<ball", "ball<zone"}},
     {"LayerMatrixChangeEndsContactWithExit",
      [](Stage& s) {
          s.Ball->SetLayer(6);
