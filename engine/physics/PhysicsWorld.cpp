@@ -184,6 +184,7 @@ PhysicsBodyRecord* PhysicsWorld::NewBody(SceneObject& object, b2BodyType type) {
     auto record = std::make_unique<PhysicsBodyRecord>();
     record->Body = _world->CreateBody(&def);
     record->Object = &object;
+    record->ObjectTransform = transform;
     record->SyncedVersion = transform->WorldVersion();
     record->Index = _bodies.size();
     PhysicsBodyRecord* raw = record.get();
@@ -303,6 +304,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     }
     auto record = std::make_unique<PhysicsColliderRecord>();
     record->Owner = &collider;
+    record->Object = collider.Owner();
+    record->OwnTransform = collider.Owner()->GetTransform();
     record->Id = collider.InstanceId();
     record->Order = _nextOrder++;
     record->Index = _colliders.size();
@@ -474,7 +477,7 @@ void PhysicsWorld::DestroyFixtures(PhysicsColliderRecord& record) {
 void PhysicsWorld::SyncFromTransforms() {
     // Bodies whose transform code moved since the last step are teleported there.
     for (const auto& body : _bodies) {
-        const Transform* transform = body->Object->GetTransform();
+        const Transform* transform = body->ObjectTransform;
         if (transform->WorldVersion() != body->SyncedVersion) {
             body->Body->SetTransform(Ground(transform->Position()), -Yaw(transform->Rotation()));
             body->SyncedVersion = transform->WorldVersion();
@@ -482,7 +485,7 @@ void PhysicsWorld::SyncFromTransforms() {
     }
     // Colliders that moved on their body (an animated child), were scaled or changed layer are rebuilt.
     for (const auto& record : _colliders) {
-        const uint32_t layer = record->Owner->Layer();
+        const uint32_t layer = record->Object->Layer();
         if (layer != record->Layer) {
             MarkGridStale(*record);
             record->Layer = layer;
@@ -491,14 +494,14 @@ void PhysicsWorld::SyncFromTransforms() {
                 fixture->Refilter();
             }
         }
-        const Transform* own = record->Owner->GetTransform();
+        const Transform* own = record->OwnTransform;
         const uint64_t version = own->WorldVersion();
         if (version == record->ObjectVersion) {
             continue;
         }
         // A collider below its body that moved only because the body's object moved (nothing between the two
         // changed) keeps its placement on the body; so does one on the body's object whose scale stayed.
-        const Transform* bodyTransform = record->Body->Object->GetTransform();
+        const Transform* bodyTransform = record->Body->ObjectTransform;
         const bool sameObject = own == bodyTransform;
         const uint64_t chainStamp = ChainStamp(*own, *bodyTransform);
         const bool carried = !sameObject && chainStamp == record->ChainStamp;
@@ -530,7 +533,7 @@ void PhysicsWorld::WriteBack() {
         if (body->Rigid == nullptr) {
             continue;
         }
-        Transform* transform = body->Object->GetTransform();
+        Transform* transform = body->ObjectTransform;
         const b2Vec2 position = body->Body->GetPosition();
         const glm::vec3 current = transform->Position();
         if (std::abs(current.x - position.x) > 1e-6f || std::abs(current.z - position.y) > 1e-6f) {
@@ -783,10 +786,14 @@ void PhysicsWorld::UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pa
     // The contacts still touching keep their order, moved up over the ones that ended, which leave.
     std::vector<PhysicsColliderRecord::Contact>& touching = trigger.Touching;
     const bool keepStill = !trigger.Moved;
+    // Kept contacts are marked only for telling them from new ones among the colliders found.
+    const bool mark = !_found.empty();
     size_t kept = 0;
     for (const PhysicsColliderRecord::Contact& contact : touching) {
         if (contact.Record->FoundInPass == pass || (keepStill && !contact.Record->Moved)) {
-            contact.Record->KeptInPass = pass;
+            if (mark) {
+                contact.Record->KeptInPass = pass;
+            }
             touching[kept++] = contact;
         } else {
             exits.push_back(pair(contact.Id));

@@ -27,8 +27,9 @@ struct PhysicsColliderRecord;
 
 struct PhysicsBodyRecord {
     b2Body* Body = nullptr;
-    SceneObject* Object = nullptr;  // the object whose transform the body follows
-    Rigidbody* Rigid = nullptr;     // null for a static body
+    SceneObject* Object = nullptr;         // the object whose transform the body follows
+    Transform* ObjectTransform = nullptr;  // its transform, kept at hand for the steps
+    Rigidbody* Rigid = nullptr;            // null for a static body
     uint64_t SyncedVersion = 0;
     // The colliders on the body.
     std::vector<PhysicsColliderRecord*> Riders;
@@ -44,6 +45,9 @@ struct PhysicsColliderRecord {
         float Angle;       // relative to the body, radians
     };
     Collider* Owner = nullptr;
+    // The collider's object and its transform, read at every step; both live at least as long as the record.
+    SceneObject* Object = nullptr;
+    const Transform* OwnTransform = nullptr;
     uint64_t Id = 0;
     uint64_t Order = 0;  // when it joined the world
     size_t Index = 0;    // in PhysicsWorld::_colliders
