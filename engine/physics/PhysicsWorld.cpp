@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/EngineLoop.h"
@@ -857,22 +858,47 @@ void PhysicsWorld::Deliver(const Pair& pair, bool enter) {
     DeliverTo(*Find(pair.B), *Find(pair.A), enter);
 }
 
-void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderRecord& other, bool enter) {
-    std::vector<SceneObject*> listeners{self.Owner->Owner()};
-    if (self.Body->Rigid != nullptr && self.Body->Object != self.Owner->Owner()) {
-        listeners.push_back(self.Body->Object);
+bool PhysicsWorld::IsBehaviour(const Component& component) {
+    // Whether a component is a behaviour depends on its type alone: the cast is made once per type.
+    const std::type_info* type = &typeid(component);
+    auto it = _behaviourTypes.find(type);
+    if (it == _behaviourTypes.end()) {
+        it = _behaviourTypes.emplace(type, dynamic_cast<const Behaviour*>(&component) != nullptr).first;
     }
-    std::vector<Ref<Behaviour>> behaviours;
-    for (SceneObject* object : listeners) {
-        for (Behaviour* behaviour : object->GetComponents<Behaviour>()) {
-            behaviours.emplace_back(behaviour);
+    return it->second;
+}
+
+void PhysicsWorld::AddListeners(const SceneObject& object, std::vector<std::weak_ptr<Component>>& listeners) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsDestroyed() && IsBehaviour(*component)) {
+            listeners.emplace_back(component);
         }
+    }
+}
+
+void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderRecord& other, bool enter) {
+    // The behaviours that hear it, taken before any of them runs. A handler may run a step of its own, which
+    // takes a list of the next depth.
+    if (_listeners.size() <= _deliveryDepth) {
+        _listeners.push_back(std::make_unique<std::vector<std::weak_ptr<Component>>>());
+    }
+    std::vector<std::weak_ptr<Component>>& listeners = *_listeners[_deliveryDepth];
+    listeners.clear();
+    AddListeners(*self.Object, listeners);
+    if (self.Body->Rigid != nullptr && self.Body->Object != self.Object) {
+        AddListeners(*self.Body->Object, listeners);
     }
     const Ref<Collider> otherCollider(other.Owner);
     const uint64_t selfId = self.Id;
     const uint64_t otherId = other.Id;
-    for (const auto& handle : behaviours) {
-        Behaviour* behaviour = handle.Get();
+    ++_deliveryDepth;
+    for (const auto& handle : listeners) {
+        // Held only for the check, as a handle would be: the handler may destroy its own behaviour.
+        Behaviour* behaviour = nullptr;
+        if (const std::shared_ptr<Component> component = handle.lock();
+            component != nullptr && !component->IsDestroyed()) {
+            behaviour = static_cast<Behaviour*>(component.get());
+        }
         Collider* collider = otherCollider.Get();
         if (behaviour == nullptr || collider == nullptr || Find(selfId) == nullptr ||
             Find(otherId) == nullptr) {
@@ -884,6 +910,7 @@ void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderR
             behaviour->OnTriggerExit(*collider);
         }
     }
+    --_deliveryDepth;
 }
 
 // ---- Queries ----

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -175,6 +176,9 @@ private:
     bool PairAlive(const Pair& pair) const;
     void Deliver(const Pair& pair, bool enter);
     void DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderRecord& other, bool enter);
+    bool IsBehaviour(const Component& component);
+    // The object's live behaviours, in their order on it.
+    void AddListeners(const SceneObject& object, std::vector<std::weak_ptr<Component>>& listeners);
     PhysicsColliderRecord* Find(uint64_t id) const;
     // The triggers on the ray before the given fraction of it; best is left alone when none is nearer.
     void RaycastTriggers(const b2RayCastInput& ray, uint32_t layerMask, PhysicsColliderRecord*& best,
@@ -190,6 +194,12 @@ private:
     std::vector<std::unique_ptr<PhysicsBodyRecord>> _bodies;
     std::unordered_map<SceneObject*, PhysicsBodyRecord*> _staticBodies;
     std::vector<PhysicsColliderRecord*> _found;
+    // Per component type: whether it is a behaviour.
+    std::unordered_map<const std::type_info*, bool> _behaviourTypes;
+    // The listeners of the deliveries under way, one list per depth (a handler may step the world), kept
+    // for their storage.
+    std::vector<std::unique_ptr<std::vector<std::weak_ptr<Component>>>> _listeners;
+    size_t _deliveryDepth = 0;
     uint64_t _pass = 0;
     // The fixtures of each layer in a grid of their own (the last for layers past 31), so that a trigger
     // looks only at the layers it meets: crowds of large detection spheres that ignore one another never
