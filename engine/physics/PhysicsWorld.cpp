@@ -911,6 +911,8 @@ void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderR
         }
     }
     --_deliveryDepth;
+    // Handles kept past the delivery would keep the storage of components destroyed since.
+    listeners.clear();
 }
 
 // ---- Queries ----
