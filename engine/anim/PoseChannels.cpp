@@ -11,6 +11,10 @@ bool NearlyEqual(const glm::vec3& a, const glm::vec3& b) {
 
 }  // namespace
 
+Transform* PoseChannels::LiveTarget(const Channel& channel) {
+    return channel.Alive.expired() || channel.Target->IsDestroyed() ? nullptr : channel.Target;
+}
+
 void PoseChannels::Bind(Transform& root, const std::vector<const AnimationClip*>& clips) {
     _channels.clear();
     _curveChannels.clear();
@@ -36,12 +40,12 @@ void PoseChannels::Bind(Transform& root, const std::vector<const AnimationClip*>
             }
             int index = -1;
             for (size_t i = 0; i < _channels.size(); ++i) {
-                if (_channels[i].Target.Get() == target && _channels[i].Property == kind) {
+                if (LiveTarget(_channels[i]) == target && _channels[i].Property == kind) {
                     index = static_cast<int>(i);
                 }
             }
             if (index < 0) {
-                Channel channel{Ref<Transform>(target), kind, {}};
+                Channel channel{target, target->weak_from_this(), kind, {}};
                 channel.Rest.Vector = kind == Kind::Scale ? target->LocalScale() : target->LocalPosition();
                 channel.Rest.Rotation = target->LocalRotation();
                 index = static_cast<int>(_channels.size());
@@ -103,7 +107,7 @@ PoseChannels::Value PoseChannels::Mix(size_t channel, const Value& a, const Valu
 
 void PoseChannels::Write(const std::vector<char>* only) const {
     for (size_t i = 0; i < _channels.size(); ++i) {
-        Transform* target = _channels[i].Target.Get();
+        Transform* target = LiveTarget(_channels[i]);
         if (target == nullptr || (only != nullptr && !(*only)[i])) {
             continue;
         }

@@ -34,6 +34,7 @@ void ContactGrid::Build() {
     for (const Entry& entry : _entries) {
         bounds.Combine(entry.Box);
     }
+    _bounds = bounds;
     const b2Vec2 extent = bounds.upperBound - bounds.lowerBound;
     _cell = std::max(SMALLEST_CELL, std::max(extent.x, extent.y) / static_cast<float>(MOST_CELLS));
     _inverseCell = 1.0f / _cell;

@@ -66,6 +66,8 @@ private:
     std::vector<int> _cellStart;  // per cell, the first of its items; one more at the end
     // Copies of the entries, cell by cell, so that a query reads each cell's in one run.
     std::vector<Item> _items;
+    // Around every entry: a query box outside it meets none.
+    b2AABB _bounds{};
     b2Vec2 _origin{0.0f, 0.0f};
     float _cell = 1.0f;
     float _inverseCell = 1.0f;
@@ -79,7 +81,7 @@ void ContactGrid::Query(const b2AABB& box, F&& visit) {
     if (!_sorted) {
         Build();
     }
-    if (_width == 0) {
+    if (_width == 0 || !b2TestOverlap(_bounds, box)) {
         return;
     }
     int x0, y0, x1, y1;

@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/EngineLoop.h"
@@ -183,6 +185,7 @@ PhysicsBodyRecord* PhysicsWorld::NewBody(SceneObject& object, b2BodyType type) {
     auto record = std::make_unique<PhysicsBodyRecord>();
     record->Body = _world->CreateBody(&def);
     record->Object = &object;
+    record->ObjectTransform = transform;
     record->SyncedVersion = transform->WorldVersion();
     record->Index = _bodies.size();
     PhysicsBodyRecord* raw = record.get();
@@ -302,6 +305,8 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     }
     auto record = std::make_unique<PhysicsColliderRecord>();
     record->Owner = &collider;
+    record->Object = collider.Owner();
+    record->OwnTransform = collider.Owner()->GetTransform();
     record->Id = collider.InstanceId();
     record->Order = _nextOrder++;
     record->Index = _colliders.size();
@@ -473,7 +478,7 @@ void PhysicsWorld::DestroyFixtures(PhysicsColliderRecord& record) {
 void PhysicsWorld::SyncFromTransforms() {
     // Bodies whose transform code moved since the last step are teleported there.
     for (const auto& body : _bodies) {
-        const Transform* transform = body->Object->GetTransform();
+        const Transform* transform = body->ObjectTransform;
         if (transform->WorldVersion() != body->SyncedVersion) {
             body->Body->SetTransform(Ground(transform->Position()), -Yaw(transform->Rotation()));
             body->SyncedVersion = transform->WorldVersion();
@@ -481,7 +486,7 @@ void PhysicsWorld::SyncFromTransforms() {
     }
     // Colliders that moved on their body (an animated child), were scaled or changed layer are rebuilt.
     for (const auto& record : _colliders) {
-        const uint32_t layer = record->Owner->Layer();
+        const uint32_t layer = record->Object->Layer();
         if (layer != record->Layer) {
             MarkGridStale(*record);
             record->Layer = layer;
@@ -490,14 +495,14 @@ void PhysicsWorld::SyncFromTransforms() {
                 fixture->Refilter();
             }
         }
-        const Transform* own = record->Owner->GetTransform();
+        const Transform* own = record->OwnTransform;
         const uint64_t version = own->WorldVersion();
         if (version == record->ObjectVersion) {
             continue;
         }
         // A collider below its body that moved only because the body's object moved (nothing between the two
         // changed) keeps its placement on the body; so does one on the body's object whose scale stayed.
-        const Transform* bodyTransform = record->Body->Object->GetTransform();
+        const Transform* bodyTransform = record->Body->ObjectTransform;
         const bool sameObject = own == bodyTransform;
         const uint64_t chainStamp = ChainStamp(*own, *bodyTransform);
         const bool carried = !sameObject && chainStamp == record->ChainStamp;
@@ -529,7 +534,7 @@ void PhysicsWorld::WriteBack() {
         if (body->Rigid == nullptr) {
             continue;
         }
-        Transform* transform = body->Object->GetTransform();
+        Transform* transform = body->ObjectTransform;
         const b2Vec2 position = body->Body->GetPosition();
         const glm::vec3 current = transform->Position();
         if (std::abs(current.x - position.x) > 1e-6f || std::abs(current.z - position.y) > 1e-6f) {
@@ -706,39 +711,68 @@ void PhysicsWorld::RefillGrids(Grids& grids, const GridFlags& refill, bool moved
     }
 }
 
+PhysicsWorld::GridMask PhysicsWorld::FilledGrids(const Grids& grids) {
+    GridMask filled = 0;
+    for (size_t grid = 0; grid < GRID_COUNT; ++grid) {
+        if (!grids[grid].Empty()) {
+            filled |= GridMask{1} << grid;
+        }
+    }
+    return filled;
+}
+
+PhysicsWorld::GridMask PhysicsWorld::GridsMet(uint32_t layer) const {
+    // The last grid holds the layers past 31, which meet every layer.
+    constexpr GridMask LAST_GRID = GridMask{1} << (GRID_COUNT - 1);
+    return layer < 32 ? GridMask{_collides[layer]} | LAST_GRID : (LAST_GRID << 1) - 1;
+}
+
 void PhysicsWorld::FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits) {
     FillGrids();
+    const GridMask filled = FilledGrids(_grids);
+    const GridMask filledMoved = FilledGrids(_movedGrids);
     for (const auto& record : _colliders) {
         if (record->Trigger) {
-            FindTouching(*record, record->Moved ? _grids : _movedGrids);
+            if (record->Moved) {
+                FindTouching(*record, _grids, filled);
+            } else {
+                FindTouching(*record, _movedGrids, filledMoved);
+            }
             UpdateTouching(*record, enters, exits);
         }
     }
 }
 
-void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger, Grids& grids) {
+void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger, Grids& grids, GridMask filled) {
     const uint64_t pass = ++_pass;
     _found.clear();
+    const GridMask met = filled & GridsMet(trigger.Layer);
+    if (met == 0) {
+        return;
+    }
+    // Read once: the visits below write to records and to _found, which the compiler cannot tell apart
+    // from the trigger.
+    const void* const body = trigger.Body;
+    const uint64_t id = trigger.Id;
+    const uint32_t layer = trigger.Layer;
+    std::vector<PhysicsColliderRecord*>& found = _found;
     for (const ContactGrid::Entry& own : trigger.Entries) {
-        for (size_t layer = 0; layer < GRID_COUNT; ++layer) {
-            if (grids[layer].Empty() || !LayersCollide(trigger.Layer, static_cast<uint32_t>(layer))) {
-                continue;
-            }
+        for (GridMask rest = met; rest != 0; rest &= rest - 1) {
+            const auto grid = static_cast<size_t>(std::countr_zero(rest));
             // Every collider in a grid below the last is on that layer, and it collides.
-            const bool layerKnown = layer + 1 < GRID_COUNT;
-            grids[layer].Query(own.Box, [&](const ContactGrid::Entry& candidate) {
+            const bool layerKnown = grid + 1 < GRID_COUNT;
+            grids[grid].Query(own.Box, [&](const ContactGrid::Entry& candidate) {
                 // Pieces on one body never meet (the trigger's own among them). Of two triggers, the one
                 // with the smaller id keeps the pair.
-                if (candidate.Body == trigger.Body ||
-                    (candidate.OwnerIsTrigger && candidate.OwnerId < trigger.Id) ||
-                    (!layerKnown && !LayersCollide(trigger.Layer, candidate.OwnerLayer)) ||
+                if (candidate.Body == body || (candidate.OwnerIsTrigger && candidate.OwnerId < id) ||
+                    (!layerKnown && !LayersCollide(layer, candidate.OwnerLayer)) ||
                     !PiecesOverlap(own, candidate)) {
                     return;
                 }
                 auto* other = static_cast<PhysicsColliderRecord*>(candidate.Owner);
                 if (other->FoundInPass != pass) {
                     other->FoundInPass = pass;
-                    _found.push_back(other);
+                    found.push_back(other);
                 }
             });
         }
@@ -750,33 +784,41 @@ void PhysicsWorld::UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pa
     const uint64_t pass = _pass;
     const uint64_t id = trigger.Id;
     auto pair = [id](uint64_t other) { return Pair{std::min(id, other), std::max(id, other)}; };
-    // The contacts still touching keep their order; the ones that ended leave.
-    _nextTouching.clear();
+    // The contacts still touching keep their order, moved up over the ones that ended, which leave.
+    std::vector<PhysicsColliderRecord::Contact>& touching = trigger.Touching;
     const bool keepStill = !trigger.Moved;
-    for (const PhysicsColliderRecord::Contact& contact : trigger.Touching) {
+    // Kept contacts are marked only for telling them from new ones among the colliders found.
+    const bool mark = !_found.empty();
+    size_t kept = 0;
+    for (const PhysicsColliderRecord::Contact& contact : touching) {
         if (contact.Record->FoundInPass == pass || (keepStill && !contact.Record->Moved)) {
-            contact.Record->KeptInPass = pass;
-            _nextTouching.push_back(contact);
+            if (mark) {
+                contact.Record->KeptInPass = pass;
+            }
+            touching[kept++] = contact;
         } else {
             exits.push_back(pair(contact.Id));
             --contact.Record->ListedBy;
         }
     }
+    touching.resize(kept);
     // The new ones (few in a step) are sorted and merged in.
-    const auto kept = static_cast<std::ptrdiff_t>(_nextTouching.size());
     for (PhysicsColliderRecord* other : _found) {
         if (other->KeptInPass != pass) {
             enters.push_back(pair(other->Id));
-            _nextTouching.push_back({other->Id, other});
+            touching.push_back({other->Id, other});
             ++other->ListedBy;
         }
+    }
+    if (touching.size() == kept) {
+        return;
     }
     const auto byId = [](const PhysicsColliderRecord::Contact& a, const PhysicsColliderRecord::Contact& b) {
         return a.Id < b.Id;
     };
-    std::sort(_nextTouching.begin() + kept, _nextTouching.end(), byId);
-    std::inplace_merge(_nextTouching.begin(), _nextTouching.begin() + kept, _nextTouching.end(), byId);
-    trigger.Touching.swap(_nextTouching);
+    const auto middle = touching.begin() + static_cast<std::ptrdiff_t>(kept);
+    std::sort(middle, touching.end(), byId);
+    std::inplace_merge(touching.begin(), middle, touching.end(), byId);
 }
 
 PhysicsColliderRecord* PhysicsWorld::Find(uint64_t id) const {
@@ -816,22 +858,47 @@ void PhysicsWorld::Deliver(const Pair& pair, bool enter) {
     DeliverTo(*Find(pair.B), *Find(pair.A), enter);
 }
 
-void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderRecord& other, bool enter) {
-    std::vector<SceneObject*> listeners{self.Owner->Owner()};
-    if (self.Body->Rigid != nullptr && self.Body->Object != self.Owner->Owner()) {
-        listeners.push_back(self.Body->Object);
+bool PhysicsWorld::IsBehaviour(const Component& component) {
+    // Whether a component is a behaviour depends on its type alone: the cast is made once per type.
+    const std::type_info* type = &typeid(component);
+    auto it = _behaviourTypes.find(type);
+    if (it == _behaviourTypes.end()) {
+        it = _behaviourTypes.emplace(type, dynamic_cast<const Behaviour*>(&component) != nullptr).first;
     }
-    std::vector<Ref<Behaviour>> behaviours;
-    for (SceneObject* object : listeners) {
-        for (Behaviour* behaviour : object->GetComponents<Behaviour>()) {
-            behaviours.emplace_back(behaviour);
+    return it->second;
+}
+
+void PhysicsWorld::AddListeners(const SceneObject& object, std::vector<std::weak_ptr<Component>>& listeners) {
+    for (const auto& component : object.Components()) {
+        if (!component->IsDestroyed() && IsBehaviour(*component)) {
+            listeners.emplace_back(component);
         }
+    }
+}
+
+void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderRecord& other, bool enter) {
+    // The behaviours that hear it, taken before any of them runs. A handler may run a step of its own, which
+    // takes a list of the next depth.
+    if (_listeners.size() <= _deliveryDepth) {
+        _listeners.push_back(std::make_unique<std::vector<std::weak_ptr<Component>>>());
+    }
+    std::vector<std::weak_ptr<Component>>& listeners = *_listeners[_deliveryDepth];
+    listeners.clear();
+    AddListeners(*self.Object, listeners);
+    if (self.Body->Rigid != nullptr && self.Body->Object != self.Object) {
+        AddListeners(*self.Body->Object, listeners);
     }
     const Ref<Collider> otherCollider(other.Owner);
     const uint64_t selfId = self.Id;
     const uint64_t otherId = other.Id;
-    for (const auto& handle : behaviours) {
-        Behaviour* behaviour = handle.Get();
+    ++_deliveryDepth;
+    for (const auto& handle : listeners) {
+        // Held only for the check, as a handle would be: the handler may destroy its own behaviour.
+        Behaviour* behaviour = nullptr;
+        if (const std::shared_ptr<Component> component = handle.lock();
+            component != nullptr && !component->IsDestroyed()) {
+            behaviour = static_cast<Behaviour*>(component.get());
+        }
         Collider* collider = otherCollider.Get();
         if (behaviour == nullptr || collider == nullptr || Find(selfId) == nullptr ||
             Find(otherId) == nullptr) {
@@ -843,6 +910,9 @@ void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderR
             behaviour->OnTriggerExit(*collider);
         }
     }
+    --_deliveryDepth;
+    // Handles kept past the delivery would keep the storage of components destroyed since.
+    listeners.clear();
 }
 
 // ---- Queries ----

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -27,8 +28,9 @@ struct PhysicsColliderRecord;
 
 struct PhysicsBodyRecord {
     b2Body* Body = nullptr;
-    SceneObject* Object = nullptr;  // the object whose transform the body follows
-    Rigidbody* Rigid = nullptr;     // null for a static body
+    SceneObject* Object = nullptr;         // the object whose transform the body follows
+    Transform* ObjectTransform = nullptr;  // its transform, kept at hand for the steps
+    Rigidbody* Rigid = nullptr;            // null for a static body
     uint64_t SyncedVersion = 0;
     // The colliders on the body.
     std::vector<PhysicsColliderRecord*> Riders;
@@ -44,6 +46,9 @@ struct PhysicsColliderRecord {
         float Angle;       // relative to the body, radians
     };
     Collider* Owner = nullptr;
+    // The collider's object and its transform, read at every step; both live at least as long as the record.
+    SceneObject* Object = nullptr;
+    const Transform* OwnTransform = nullptr;
     uint64_t Id = 0;
     uint64_t Order = 0;  // when it joined the world
     size_t Index = 0;    // in PhysicsWorld::_colliders
@@ -146,8 +151,15 @@ private:
     void FindContacts(std::vector<Pair>& enters, std::vector<Pair>& exits);
     using Grids = std::array<ContactGrid, 33>;
     using GridFlags = std::array<bool, std::tuple_size_v<Grids>>;
-    // The colliders in the grids that one trigger touches now, each once, into _found.
-    void FindTouching(PhysicsColliderRecord& trigger, Grids& grids);
+    // Bit n stands for grid n.
+    using GridMask = uint64_t;
+    static_assert(std::tuple_size_v<Grids> <= 64);
+    static GridMask FilledGrids(const Grids& grids);
+    // The grids whose colliders the layer may meet.
+    GridMask GridsMet(uint32_t layer) const;
+    // The colliders in the grids that one trigger touches now, each once, into _found; only the grids in
+    // `filled` hold any.
+    void FindTouching(PhysicsColliderRecord& trigger, Grids& grids, GridMask filled);
     // Compares _found with what the trigger touched at the last step and keeps the new list. A trigger that
     // stayed looked only at the colliders that moved: it keeps its contacts with the ones that stayed too.
     void UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pair>& enters, std::vector<Pair>& exits);
@@ -164,6 +176,9 @@ private:
     bool PairAlive(const Pair& pair) const;
     void Deliver(const Pair& pair, bool enter);
     void DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderRecord& other, bool enter);
+    bool IsBehaviour(const Component& component);
+    // The object's live behaviours, in their order on it.
+    void AddListeners(const SceneObject& object, std::vector<std::weak_ptr<Component>>& listeners);
     PhysicsColliderRecord* Find(uint64_t id) const;
     // The triggers on the ray before the given fraction of it; best is left alone when none is nearer.
     void RaycastTriggers(const b2RayCastInput& ray, uint32_t layerMask, PhysicsColliderRecord*& best,
@@ -179,7 +194,12 @@ private:
     std::vector<std::unique_ptr<PhysicsBodyRecord>> _bodies;
     std::unordered_map<SceneObject*, PhysicsBodyRecord*> _staticBodies;
     std::vector<PhysicsColliderRecord*> _found;
-    std::vector<PhysicsColliderRecord::Contact> _nextTouching;
+    // Per component type: whether it is a behaviour.
+    std::unordered_map<const std::type_info*, bool> _behaviourTypes;
+    // The listeners of the deliveries under way, one list per depth (a handler may step the world), kept
+    // for their storage.
+    std::vector<std::unique_ptr<std::vector<std::weak_ptr<Component>>>> _listeners;
+    size_t _deliveryDepth = 0;
     uint64_t _pass = 0;
     // The fixtures of each layer in a grid of their own (the last for layers past 31), so that a trigger
     // looks only at the layers it meets: crowds of large detection spheres that ignore one another never

@@ -229,6 +229,27 @@ TEST_F(AnimatorTest, HeldPoseIsTheKeysOwnAndComesBackWhenCodeMovesTheBone) {
     EXPECT_TRUE(near(leg->LocalRotation(), last));
 }
 
+// A bone destroyed, at once or at the end of the frame, is no longer written; the rest of the pose still is.
+TEST_F(AnimatorTest, ADestroyedBoneIsLeftOutOfThePose) {
+    for (const bool immediate : {true, false}) {
+        SCOPED_TRACE(immediate ? "destroyed at once" : "destroyed at the end of the frame");
+        Anim->SetLayerWeight(Anim->GetLayerIndex("Carry"), 1.0f);
+        Anim->SetFloat("Speed", 1.0f);
+        Run(0.25f);
+        if (immediate) {
+            Engine::Scene::DestroyImmediate(Leg);
+        } else {
+            Engine::Scene::Destroy(Leg);
+        }
+        Arm->GetTransform()->SetLocalPosition({0, 1, 0});
+        Run(0.25f);
+        EXPECT_EQ(Arm->GetTransform()->LocalPosition(), glm::vec3(0, 2, 0));
+        // A fresh character for the next case.
+        TearDown();
+        SetUp();
+    }
+}
+
 // A character parked out of the scene's active part (as pooled views are) stops where it is and walks on
 // when it comes back; one disabled by another's event handler does not move in that frame.
 TEST_F(AnimatorTest, ParkedOrDisabledAnimatorsStandAndResume) {

@@ -51,6 +51,11 @@ TEST(ContactGridTest, EveryOverlappingEntryIsVisitedOnceWhereverTheQueryStarts) 
         {Box(40, 40, 41, 41), {{3, 1}}},          // one corner cell of the piece across four
         {Box(20, 25, 40, 40), {{2, 1}, {3, 1}}},  // ends inside the piece across four
         {Box(70, 0, 90, 20), {}},
+        // Outside the bounds of all the entries, or touching them at an edge.
+        {Box(101, 101, 110, 110), {}},
+        {Box(-10, 20, -1, 30), {}},
+        {Box(100, 100, 110, 110), {{4, 1}}},
+        {Box(-10, -10, 0, 0), {{1, 1}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Visits(spread.Grid, c.Query), c.Expected);

@@ -272,6 +272,41 @@ const TriggerRule RULES[] = {
          s.Step();
      },
      {}},
+    {"LayersPastThirtyOneMeetEveryLayer",
+     [](Stage& s) {
+         s.Zone->SetLayer(40);
+         s.Ball->SetLayer(3);
+         SceneObject* post = Object("post", {0, 0, 0.5f});
+         Sphere(post, 0.2f, false);
+         post->SetLayer(50);
+         s.Step();
+         // The zone stays: it looks only at what moved, here on layer 3.
+         s.MoveBall(0.5f);
+         s.Step();
+     },
+     {"zone>post", "post>zone", "zone>ball", "ball>zone"}},
+    {"ContactsEndingAndBeginningInOneStepLeaveTheOthersKept",
+     [](Stage& s) {
+         std::vector<SceneObject*> posts;
+         for (const glm::vec3& at : {glm::vec3(0.5f, 0, 0), glm::vec3(0, 0, 0.5f), glm::vec3(-0.5f, 0, 0)}) {
+             posts.push_back(Object("post" + std::to_string(posts.size() + 1), at));
+             Sphere(posts.back(), 0.1f, false);
+         }
+         s.Step();
+         // The middle contact of three ends as a new one begins.
+         posts[1]->GetTransform()->SetPosition({0, 0, 4});
+         s.Ball->GetTransform()->SetPosition({0, 0, -0.6f});
+         s.Step();
+         s.Step();
+         posts[0]->GetTransform()->SetPosition({4, 0, 0});
+         posts[2]->GetTransform()->SetPosition({-4, 0, 0});
+         s.Step();
+         s.MoveBall(5.0f);
+         s.Step();
+     },
+     {"zone>post1", "post1>zone", "zone>post2", "post2>zone", "zone>post3", "post3>zone", "zone<post2",
+      "post2<zone", "zone>ball", "ball>zone", "zone<post1", "post1<zone", "zone<post3", "post3<zone",
+      "zone<ball", "ball<zone"}},
     {"LayerMatrixChangeEndsContactWithExit",
      [](Stage& s) {
          s.Ball->SetLayer(6);
@@ -421,5 +456,79 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxTouch{"OnTheCorner", {1.3f, 2.3f}, 0.5f, true},
                       BoxTouch{"BigBallAroundTheBox", {0.0f, 0.0f}, 6.0f, true}),
     [](const auto& info) { return info.param.Name; });
+
+// A handler that changes the behaviours of its own object while a contact is being delivered to it.
+class Rearranger : public Engine::Behaviour {
+public:
+    std::function<void(SceneObject&, Engine::Collider&)> Change;
+    void OnTriggerEnter(Engine::Collider& other) override {
+        g_events.push_back(Name() + "!" + other.Name());
+        // Held here: the change may destroy this behaviour.
+        const auto change = Change;
+        change(*Owner(), other);
+    }
+};
+
+struct DeliveryChange {
+    std::string Name;
+    std::function<void(SceneObject&, Engine::Collider&)> Change;
+    std::vector<std::string> Expected;  // after the ball enters and leaves the zone
+};
+
+std::ostream& operator<<(std::ostream& out, const DeliveryChange& change) {
+    return out << change.Name;
+}
+
+class TriggerDeliveryChangeTest : public ::testing::TestWithParam<DeliveryChange> {
+protected:
+    void SetUp() override { g_events.clear(); }
+    void TearDown() override { Engine::EngineLoop::Reset(); }
+};
+
+// The zone's behaviours, in order: the rearranger, then a contact log. The behaviours that hear a contact
+// are the live ones the object had when its delivery began.
+TEST_P(TriggerDeliveryChangeTest, ListenersAreTakenBeforeTheFirstHears) {
+    SceneObject* zone = SceneObject::Create("zone");
+    zone->AddComponent<Rearranger>()->Change = GetParam().Change;
+    zone->AddComponent<ContactLog>();
+    Sphere(zone, 1.0f, true);
+    SceneObject* ball = Object("ball", {5, 0, 0});
+    ball->AddComponent<Rigidbody>();
+    Sphere(ball, 0.5f, false);
+    Physics::Simulate(0.02f);
+    ball->GetTransform()->SetPosition({0, 0, 0});
+    Physics::Simulate(0.02f);
+    ball->GetTransform()->SetPosition({5, 0, 0});
+    Physics::Simulate(0.02f);
+    EXPECT_EQ(g_events, GetParam().Expected);
+}
+
+const DeliveryChange DELIVERY_CHANGES[] = {
+    {"NothingChanged",
+     [](SceneObject&, Engine::Collider&) {},
+     {"zone!ball", "zone>ball", "ball>zone", "zone<ball", "ball<zone"}},
+    {"ALaterBehaviourDestroyedDoesNotHear",
+     [](SceneObject& zone, Engine::Collider&) { Scene::DestroyImmediate(zone.GetComponent<ContactLog>()); },
+     {"zone!ball", "ball>zone", "ball<zone"}},
+    {"ABehaviourAddedHearsFromTheNextContactOn",
+     [](SceneObject& zone, Engine::Collider&) { zone.AddComponent<ContactLog>(); },
+     {"zone!ball", "zone>ball", "ball>zone", "zone<ball", "zone<ball", "ball<zone"}},
+    {"TheHandlerDestroyingItselfLeavesTheOthersHearing",
+     [](SceneObject& zone, Engine::Collider&) { Scene::DestroyImmediate(zone.GetComponent<Rearranger>()); },
+     {"zone!ball", "zone>ball", "ball>zone", "zone<ball", "ball<zone"}},
+    {"AStepRunFromAHandlerDeliversItsOwnContacts",
+     [](SceneObject&, Engine::Collider& other) {
+         if (other.Name() == "ball") {
+             SceneObject* post = Object("post", {0, 0, 0.9f});
+             Sphere(post, 0.05f, false);
+             Physics::Simulate(0.02f);
+         }
+     },
+     {"zone!ball", "zone!post", "zone>post", "post>zone", "zone>ball", "ball>zone", "zone<ball",
+      "ball<zone"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Physics, TriggerDeliveryChangeTest, ::testing::ValuesIn(DELIVERY_CHANGES),
+                         [](const auto& info) { return info.param.Name; });
 
 }  // namespace
