@@ -11,10 +11,6 @@ bool NearlyEqual(const glm::vec3& a, const glm::vec3& b) {
 
 }  // namespace
 
-Transform* PoseChannels::LiveTarget(const Channel& channel) {
-    return channel.Alive.expired() || channel.Target->IsDestroyed() ? nullptr : channel.Target;
-}
-
 void PoseChannels::Bind(Transform& root, const std::vector<const AnimationClip*>& clips) {
     _channels.clear();
     _curveChannels.clear();
@@ -40,12 +36,12 @@ void PoseChannels::Bind(Transform& root, const std::vector<const AnimationClip*>
             }
             int index = -1;
             for (size_t i = 0; i < _channels.size(); ++i) {
-                if (LiveTarget(_channels[i]) == target && _channels[i].Property == kind) {
+                if (_channels[i].Target.Get() == target && _channels[i].Property == kind) {
                     index = static_cast<int>(i);
                 }
             }
             if (index < 0) {
-                Channel channel{target, target->weak_from_this(), kind, {}};
+                Channel channel{Ref<Transform>(target), kind, {}};
                 channel.Rest.Vector = kind == Kind::Scale ? target->LocalScale() : target->LocalPosition();
                 channel.Rest.Rotation = target->LocalRotation();
                 index = static_cast<int>(_channels.size());
@@ -107,7 +103,7 @@ PoseChannels::Value PoseChannels::Mix(size_t channel, const Value& a, const Valu
 
 void PoseChannels::Write(const std::vector<char>* only) const {
     for (size_t i = 0; i < _channels.size(); ++i) {
-        Transform* target = LiveTarget(_channels[i]);
+        Transform* target = _channels[i].Target.Get();
         if (target == nullptr || (only != nullptr && !(*only)[i])) {
             continue;
         }

@@ -2,12 +2,11 @@
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace Engine {
@@ -40,15 +39,10 @@ public:
 private:
     enum class Kind { Position, Rotation, Scale };
     struct Channel {
-        // The transform, with a handle that tells whether it still lives: asked every frame, cheaper than a
-        // Ref, which takes and drops a hold on the transform each time.
-        Transform* Target;
-        std::weak_ptr<const Object> Alive;
+        Ref<Transform> Target;
         Kind Property;
         Value Rest;
     };
-    // The channel's transform, or null once it was destroyed.
-    static Transform* LiveTarget(const Channel& channel);
 
     std::vector<Channel> _channels;
     std::vector<Value> _current;
