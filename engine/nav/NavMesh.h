@@ -27,7 +27,9 @@ struct NavMeshBuildSettings {
     float AgentHeight = 2.0f;
     float AgentMaxClimb = 0.4f;
     float AgentMaxSlope = 45.0f;  // degrees
-    int MaxAgents = 512;
+    // The crowd's capacity. The game's largest crowds hold a few dozen agents at most, and the crowd looks
+    // at every slot, used or not, several times a frame.
+    int MaxAgents = 128;
 
     static constexpr auto Fields() {
         return std::tuple{Field("CellSize", &NavMeshBuildSettings::CellSize),
