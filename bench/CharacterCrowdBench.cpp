@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/FrameScenes.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/Json.h"
@@ -56,7 +57,7 @@ std::vector<Walker> BuildScene(int count) {
     }
     std::vector<Engine::NavBox> rocks{
         {{12, 1, 12}, {3, 2, 3}, 0}, {{-15, 1, 8}, {4, 2, 2}, 30}, {{5, 1, -18}, {2, 2, 6}, 0}};
-    Engine::NavMesh::Build(ground, rocks);
+    Engine::NavMesh::Build(ground, rocks, Bench::CrowdFor(count));
     for (const auto& rock : rocks) {
         SceneObject* wall = SceneObject::Create("Rock");
         wall->GetTransform()->SetPosition(rock.Center);

@@ -47,10 +47,19 @@ inline glm::vec3 CirclingTarget(size_t unit, int frame) {
     return {20.0f * std::cos(angle), 0.0f, 20.0f * std::sin(angle)};
 }
 
+// The navigation settings of a scene with that many agents: the crowd's own capacity fits the game's
+// crowds, far smaller than these.
+inline Engine::NavMeshBuildSettings CrowdFor(int agents) {
+    Engine::NavMeshBuildSettings settings;
+    settings.MaxAgents = std::max(settings.MaxAgents, agents);
+    return settings;
+}
+
 // 200 characters on a 60 x 60 map of 36 tiles with three rocks and 50 pads. Half chase a circling target
 // and stop within 2 units; the other half stroll between their home and its mirror.
 inline FrameScene CharactersScene(int count) {
     FrameScene scene;
+    scene.NavSettings = CrowdFor(count);
     for (int x = -3; x < 3; ++x) {
         for (int z = -3; z < 3; ++z) {
             scene.Ground.push_back({{x * 10.0f + 5.0f, -0.5f, z * 10.0f + 5.0f}, {10, 1, 10}, 0});
@@ -109,9 +118,7 @@ inline glm::vec3 UnitsEnemyHome(int enemy, int count) {
 }
 
 inline Engine::NavMeshBuildSettings UnitsNavSettings(int count) {
-    Engine::NavMeshBuildSettings settings;
-    settings.MaxAgents = std::max(settings.MaxAgents, count + 2 * (UNITS_ALLIES + 1));
-    return settings;
+    return CrowdFor(count + 2 * (UNITS_ALLIES + 1));
 }
 
 inline Engine::NavBox UnitsGround(int count) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -53,7 +54,9 @@ void BM_TurretsFrame(benchmark::State& state) {
     Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
     GeneralTools::Pooling::TemplateRegistry::Init();
     Game::Scripts::CharacterLayers::ApplyCollisionMatrix();
-    Engine::NavMesh::Build({Engine::NavBox{{0, -0.5f, 0}, {60, 1, 60}, 0}}, {});
+    Engine::NavMeshBuildSettings crowd;
+    crowd.MaxAgents = std::max(crowd.MaxAgents, ENEMIES);
+    Engine::NavMesh::Build({Engine::NavBox{{0, -0.5f, 0}, {60, 1, 60}, 0}}, {}, crowd);
 
     auto container = std::make_shared<BasePointContainer>();
     std::vector<BasePointView*> views;
