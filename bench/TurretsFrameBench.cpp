@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "bench/FrameScenes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/EngineLoop.h"
@@ -54,9 +54,7 @@ void BM_TurretsFrame(benchmark::State& state) {
     Engine::Resources::SetRoot(FRONTIER_ASSET_DIR);
     GeneralTools::Pooling::TemplateRegistry::Init();
     Game::Scripts::CharacterLayers::ApplyCollisionMatrix();
-    Engine::NavMeshBuildSettings crowd;
-    crowd.MaxAgents = std::max(crowd.MaxAgents, ENEMIES);
-    Engine::NavMesh::Build({Engine::NavBox{{0, -0.5f, 0}, {60, 1, 60}, 0}}, {}, crowd);
+    Engine::NavMesh::Build({Engine::NavBox{{0, -0.5f, 0}, {60, 1, 60}, 0}}, {}, Bench::CrowdFor(ENEMIES));
 
     auto container = std::make_shared<BasePointContainer>();
     std::vector<BasePointView*> views;

@@ -868,10 +868,10 @@ bool PhysicsWorld::IsBehaviour(const Component& component) {
     return it->second;
 }
 
-void PhysicsWorld::AddListeners(const SceneObject& object, std::vector<std::weak_ptr<Component>>& listeners) {
+void PhysicsWorld::AddListeners(const SceneObject& object, std::vector<Ref<Behaviour>>& listeners) {
     for (const auto& component : object.Components()) {
         if (!component->IsDestroyed() && IsBehaviour(*component)) {
-            listeners.emplace_back(component);
+            listeners.emplace_back(static_cast<Behaviour*>(component.get()));
         }
     }
 }
@@ -880,9 +880,9 @@ void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderR
     // The behaviours that hear it, taken before any of them runs. A handler may run a step of its own, which
     // takes a list of the next depth.
     if (_listeners.size() <= _deliveryDepth) {
-        _listeners.push_back(std::make_unique<std::vector<std::weak_ptr<Component>>>());
+        _listeners.push_back(std::make_unique<std::vector<Ref<Behaviour>>>());
     }
-    std::vector<std::weak_ptr<Component>>& listeners = *_listeners[_deliveryDepth];
+    std::vector<Ref<Behaviour>>& listeners = *_listeners[_deliveryDepth];
     listeners.clear();
     AddListeners(*self.Object, listeners);
     if (self.Body->Rigid != nullptr && self.Body->Object != self.Object) {
@@ -893,12 +893,7 @@ void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderR
     const uint64_t otherId = other.Id;
     ++_deliveryDepth;
     for (const auto& handle : listeners) {
-        // Held only for the check, as a handle would be: the handler may destroy its own behaviour.
-        Behaviour* behaviour = nullptr;
-        if (const std::shared_ptr<Component> component = handle.lock();
-            component != nullptr && !component->IsDestroyed()) {
-            behaviour = static_cast<Behaviour*>(component.get());
-        }
+        Behaviour* behaviour = handle.Get();
         Collider* collider = otherCollider.Get();
         if (behaviour == nullptr || collider == nullptr || Find(selfId) == nullptr ||
             Find(otherId) == nullptr) {

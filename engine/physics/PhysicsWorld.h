@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactGrid.h"
 #include "engine/physics/Physics.h"
@@ -178,7 +180,7 @@ private:
     void DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderRecord& other, bool enter);
     bool IsBehaviour(const Component& component);
     // The object's live behaviours, in their order on it.
-    void AddListeners(const SceneObject& object, std::vector<std::weak_ptr<Component>>& listeners);
+    void AddListeners(const SceneObject& object, std::vector<Ref<Behaviour>>& listeners);
     PhysicsColliderRecord* Find(uint64_t id) const;
     // The triggers on the ray before the given fraction of it; best is left alone when none is nearer.
     void RaycastTriggers(const b2RayCastInput& ray, uint32_t layerMask, PhysicsColliderRecord*& best,
@@ -198,7 +200,7 @@ private:
     std::unordered_map<const std::type_info*, bool> _behaviourTypes;
     // The listeners of the deliveries under way, one list per depth (a handler may step the world), kept
     // for their storage.
-    std::vector<std::unique_ptr<std::vector<std::weak_ptr<Component>>>> _listeners;
+    std::vector<std::unique_ptr<std::vector<Ref<Behaviour>>>> _listeners;
     size_t _deliveryDepth = 0;
     uint64_t _pass = 0;
     // The fixtures of each layer in a grid of their own (the last for layers past 31), so that a trigger

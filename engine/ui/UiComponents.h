@@ -54,43 +54,6 @@ private:
     static constexpr size_t IndexOf();
 };
 
-template <class T>
-T* UiComponents::As(Component* component) {
-    if (component == nullptr) {
-        return nullptr;
-    }
-    // Per thread, so that no lock is needed; keyed by the exact type's type_info object. A small table of
-    // the latest answers sits in front of the map: a walk meets the same few types over and over.
-    struct Slot {
-        const std::type_info* Type = nullptr;
-        std::ptrdiff_t Offset = NOT_A;
-    };
-    // The game has some two hundred component types: a table of 256 slots, spread by a multiplicative
-    // hash of the address, keeps the types of one walk from pushing each other out (the misses went to
-    // the map).
-    thread_local std::array<Slot, 256> recent{};
-    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-    const std::type_info* type = &typeid(*component);
-    const uint64_t hash =
-        static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
-    Slot& slot = recent[static_cast<size_t>(hash >> 56)];
-    if (slot.Type != type) {
-        auto it = offsets.find(type);
-        if (it == offsets.end()) {
-            T* match = dynamic_cast<T*>(component);
-            const std::ptrdiff_t offset = match == nullptr ? NOT_A
-                                                           : reinterpret_cast<const char*>(match) -
-                                                                 reinterpret_cast<const char*>(component);
-            it = offsets.emplace(type, offset).first;
-        }
-        slot = {type, it->second};
-    }
-    if (slot.Offset == NOT_A) {
-        return nullptr;
-    }
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + slot.Offset);
-}
-
 template <class T, class F>
 void UiComponents::ForEach(const SceneObject& object, F&& visit) {
     const auto& components = object.Components();
@@ -137,7 +100,10 @@ constexpr size_t UiComponents::IndexOf() {
 template <class... Ts>
 UiComponents::Parts<Ts...>::Parts(Component* component) : _component(component) {
     using Offsets = std::array<std::ptrdiff_t, sizeof...(Ts)>;
-    // The same scheme as As: per thread, the latest answers in front of a map of every type met.
+    // Per thread, so that no lock is needed; keyed by the exact type's type_info object. A small table of
+    // the latest answers sits in front of the map of every type met: a walk meets the same few types over
+    // and over. The game has some two hundred component types: a table of 256 slots, spread by a
+    // multiplicative hash of the address, keeps the types of one walk from pushing each other out.
     struct Slot {
         const std::type_info* Type = nullptr;
         Offsets Value{};
@@ -166,6 +132,11 @@ T* UiComponents::Parts<Ts...>::As() const {
         return nullptr;
     }
     return reinterpret_cast<T*>(reinterpret_cast<char*>(_component) + offset);
+}
+
+template <class T>
+T* UiComponents::As(Component* component) {
+    return component == nullptr ? nullptr : Parts<T>(component).template As<T>();
 }
 
 }  // namespace Engine
