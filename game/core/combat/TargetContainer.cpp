@@ -23,9 +23,10 @@ TargetContainer::WeakList TargetContainer::_buildings;
 
 namespace {
 
-bool Holds(const std::vector<std::weak_ptr<IAttackTarget>>& list, const IAttackTarget* target) {
+template <class List>
+bool Holds(const List& list, const IAttackTarget* target) {
     return std::any_of(list.begin(), list.end(),
-                       [target](const auto& entry) { return entry.lock().get() == target; });
+                       [target](const auto& entry) { return entry.Live() == target; });
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void TargetContainer::AddTarget(const std::shared_ptr<IAttackTarget>& target) {
     if (Holds(*list, target.get())) {
         return;
     }
-    list->push_back(target);
+    list->push_back({target, target.get()});
     SubscribeRemoval(target);
 }
 
@@ -70,9 +71,9 @@ void TargetContainer::RemoveTarget(IAttackTarget* target) {
     if (list == nullptr) {
         return;
     }
-    std::erase_if(*list, [target](const auto& entry) {
-        const auto held = entry.lock();
-        return !held || held.get() == target;
+    std::erase_if(*list, [target](const Listed& entry) {
+        const IAttackTarget* held = entry.Live();
+        return held == nullptr || held == target;
     });
 }
 
@@ -101,11 +102,13 @@ TargetContainer::WeakList& TargetContainer::SearchList(TargetType type) {
 }
 
 std::shared_ptr<IAttackTarget> TargetContainer::GetNearestTarget(TargetType type, const glm::vec3& point) {
-    std::shared_ptr<IAttackTarget> best;
+    const WeakList& list = SearchList(type);
+    size_t best = list.size();
     float bestDistance = MAX_SQUARED_DISTANCE;
-    // Walk a snapshot: Alive and Point are the targets' own code.
-    for (const auto& candidate : Snapshot(SearchList(type))) {
-        if (!candidate->Alive()) {
+    // Alive and Point only read their target; walking by index stays in bounds even so.
+    for (size_t i = 0; i < list.size(); ++i) {
+        const IAttackTarget* candidate = list[i].Live();
+        if (candidate == nullptr || !candidate->Alive()) {
             continue;
         }
         const Engine::Transform* aim = candidate->Point();
@@ -117,17 +120,17 @@ std::shared_ptr<IAttackTarget> TargetContainer::GetNearestTarget(TargetType type
         if (distance > bestDistance) {
             continue;
         }
-        best = candidate;
+        best = i;
         bestDistance = distance;
     }
-    return best;
+    return best < list.size() ? list[best].Handle.lock() : nullptr;
 }
 
 TargetContainer::TargetList TargetContainer::Snapshot(const WeakList& list) {
     TargetList result;
     result.reserve(list.size());
-    for (const auto& entry : list) {
-        if (auto held = entry.lock()) {
+    for (const Listed& entry : list) {
+        if (auto held = entry.Handle.lock()) {
             result.push_back(std::move(held));
         }
     }
@@ -147,6 +150,10 @@ TargetContainer::TargetList TargetContainer::GetTargetsByType(TargetType type) {
         default:
             return {};
     }
+}
+
+std::shared_ptr<IAttackTarget> TargetContainer::Player() {
+    return _player.lock();
 }
 
 void TargetContainer::Clear() {

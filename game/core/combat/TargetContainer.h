@@ -35,6 +35,9 @@ public:
     // it stays intact while the targets in it die.
     static TargetList GetTargetsByType(TargetType type);
 
+    // The registered player, or null before it registered or once it is gone.
+    static std::shared_ptr<IAttackTarget> Player();
+
     // Empties the enemy, ally and station lists when a level is cleared; the player slot stays.
     static void Clear();
 
@@ -42,7 +45,16 @@ public:
     static void Reset();
 
 private:
-    using WeakList = std::vector<std::weak_ptr<IAttackTarget>>;
+    // A listed target and its address. Searches run every frame for every unit over whole lists: they read
+    // the address while the handle has not expired instead of locking each handle (the game runs on one
+    // thread, so a target whose owners' count is not zero lives).
+    struct Listed {
+        std::weak_ptr<IAttackTarget> Handle;
+        IAttackTarget* Target = nullptr;
+
+        IAttackTarget* Live() const { return Handle.expired() ? nullptr : Target; }
+    };
+    using WeakList = std::vector<Listed>;
 
     static void SubscribeRemoval(const std::shared_ptr<IAttackTarget>& target);
     static void RemoveTarget(IAttackTarget* target);

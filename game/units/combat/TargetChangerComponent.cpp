@@ -25,11 +25,6 @@ std::shared_ptr<IAttackTarget> AsTarget(UnitModel* unit) {
     return std::static_pointer_cast<UnitModel>(unit->shared_from_this());
 }
 
-std::shared_ptr<IAttackTarget> ThePlayer() {
-    const auto slot = TargetContainer::GetTargetsByType(TargetType::Player);
-    return slot.empty() ? nullptr : slot.front();
-}
-
 }  // namespace
 
 TargetChangerComponent::TargetChangerComponent(UnitModel* model) : BaseComponentOf(model) {
@@ -125,7 +120,7 @@ void TargetChangerComponent::ChangeTarget() {
     }
     std::shared_ptr<IAttackTarget> choice = Choose();
     if (!choice) {
-        choice = ThePlayer();
+        choice = TargetContainer::Player();
     }
     _currentTarget = choice;
     unit->SetTarget(choice);
@@ -156,7 +151,7 @@ std::shared_ptr<IAttackTarget> TargetChangerComponent::NearestAlly() const {
 }
 
 std::shared_ptr<IAttackTarget> TargetChangerComponent::PlayerWithinReach() const {
-    auto player = ThePlayer();
+    auto player = TargetContainer::Player();
     const Engine::Transform* aim = player ? player->Point() : nullptr;
     if (aim == nullptr || !player->Alive()) {
         return nullptr;
