@@ -76,14 +76,14 @@ public:
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
 
-    // corners: a quad's four vertices.
-    void Add(const Texture* texture, bool depthTested, const UiVertex* corners) {
+    // quads: four vertices for each quad, all of the texture.
+    void Add(const Texture* texture, bool depthTested, std::span<const UiVertex> quads) {
         if (texture != _texture || depthTested != _depthTested) {
             Flush();
             _texture = texture;
             _depthTested = depthTested;
         }
-        _vertices.insert(_vertices.end(), corners, corners + 4);
+        _vertices.insert(_vertices.end(), quads.begin(), quads.end());
     }
     void Flush() {
         if (!_vertices.empty()) {
@@ -213,8 +213,17 @@ void DrawGraphic(const SceneObject& object, const Graphic& graphic, float alpha,
     if (!DrawnHolds(drawn, quads, world, alpha, context.View)) {
         MakeVertices(quads, world, alpha, context.View, drawn);
     }
-    for (size_t i = 0; i < drawn.Textures.size(); ++i) {
-        context.Batch.Add(drawn.Textures[i], context.DepthTested, &drawn.Vertices[i * 4]);
+    // The quads go to the batch in runs of one texture.
+    const std::span<const UiVertex> vertices(drawn.Vertices);
+    const size_t count = drawn.Textures.size();
+    for (size_t first = 0; first < count;) {
+        size_t end = first + 1;
+        while (end < count && drawn.Textures[end] == drawn.Textures[first]) {
+            ++end;
+        }
+        context.Batch.Add(drawn.Textures[first], context.DepthTested,
+                          vertices.subspan(first * 4, (end - first) * 4));
+        first = end;
     }
 }
 
