@@ -69,9 +69,18 @@ void LayoutBranch(SceneObject& object, const RectTransform* appliedParent) {
     }
 }
 
+// The vertices waiting for the renderer, kept from one draw to the next so that the buffer is not grown
+// again every frame. One draw runs at a time.
+std::vector<UiVertex>& PendingVertices() {
+    static std::vector<UiVertex> vertices;
+    return vertices;
+}
+
 class Batcher {
 public:
-    explicit Batcher(IRenderer& renderer) : _renderer(renderer) {}
+    explicit Batcher(IRenderer& renderer) : _renderer(renderer), _vertices(PendingVertices()) {
+        _vertices.clear();
+    }
     ~Batcher() { Flush(); }
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
@@ -96,7 +105,7 @@ private:
     IRenderer& _renderer;
     const Texture* _texture = nullptr;
     bool _depthTested = false;
-    std::vector<UiVertex> _vertices;
+    std::vector<UiVertex>& _vertices;
 };
 
 struct DrawContext {
