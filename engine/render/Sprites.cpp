@@ -29,6 +29,12 @@ SpriteStore& Store() {
     return store;
 }
 
+// Kept apart from the store, which Reset replaces: the count goes on rising across resets.
+uint64_t& StoreGeneration() {
+    static uint64_t generation = 0;
+    return generation;
+}
+
 // The sheet's texture: decoded later, a band at a time, when it can be streamed; else read whole now.
 std::shared_ptr<Texture> OpenSheetImage(const std::filesystem::path& path, const std::string& file) {
     if (auto stream = PngStream::Open(path, file)) {
@@ -62,6 +68,7 @@ void LoadSheet(const Json& sheet) {
             FromJson(entry["border"], sprite->Border);
         }
         Store().ByName[sprite->Name] = std::move(sprite);
+        ++StoreGeneration();
     }
 }
 
@@ -154,11 +161,17 @@ void Sprites::Add(std::shared_ptr<Sprite> sprite) {
     if (sprite) {
         Store().Missing.erase(sprite->Name);
         Store().ByName[sprite->Name] = std::move(sprite);
+        ++StoreGeneration();
     }
 }
 
 void Sprites::Reset() {
     Store() = SpriteStore{};
+    ++StoreGeneration();
+}
+
+uint64_t Sprites::Generation() {
+    return StoreGeneration();
 }
 
 namespace {

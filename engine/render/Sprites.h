@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     static void Add(std::shared_ptr<Sprite> sprite);
     // Forgets everything; the index is read again on next use. For tests.
     static void Reset();
+    // Changes whenever a name may answer another sprite than before (sheets read, a sprite added or
+    // replaced, everything forgotten), so that what was built from the answers can tell it still holds.
+    static uint64_t Generation();
 };
 
 }  // namespace Engine

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <span>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/render/Color.h"
+#include "engine/render/IRenderer.h"
 #include "engine/ui/UiQuad.h"
 
 namespace Engine {
@@ -38,6 +40,29 @@ public:
     // Whether a local point inside the rectangle catches the pointer (a hook for shaped elements).
     virtual bool IsRaycastLocationValid(glm::vec2 /*localPoint*/) const { return true; }
 
+    // How a canvas is seen: through a camera (its matrix and near plane, the screen size), or not at all
+    // (screen overlays, whose world space is screen pixels).
+    struct DrawView {
+        bool Projected = false;
+        glm::mat4 ViewProjection{1.0f};
+        float NearClip = 0.0f;
+        int ScreenWidth = 0;
+        int ScreenHeight = 0;
+    };
+    // The screen vertices the draw pass made of the element's quads last time, with everything they were
+    // made from: the pass's own record (see UiSystem::Draw), kept with the element so that it goes with it.
+    struct DrawnVertices {
+        bool Valid = false;
+        std::vector<UiQuad> Quads;
+        glm::mat4 World{1.0f};
+        float Alpha = 0.0f;
+        DrawView View;
+        // Four for each quad that was drawn (in front of the camera), and the quad's texture.
+        std::vector<UiVertex> Vertices;
+        std::vector<const Texture*> Textures;
+    };
+    DrawnVertices& Drawn() const { return _drawn; }
+
 protected:
     Color _color = Color::White();
     Color _tint = Color::White();
@@ -52,6 +77,7 @@ private:
     mutable const SceneObject* _rectOwner = nullptr;
     mutable RectTransform* _rect = nullptr;
     mutable uint64_t _rectGeneration = 0;
+    mutable DrawnVertices _drawn;
 };
 
 }  // namespace Engine

@@ -201,7 +201,8 @@ RichText::QuadCacheKey RichText::CurrentQuadCacheKey(const RectTransform::Rect& 
             _tint,
             pixelScale,
             std::clamp(_maxVisibleCharacters, 0, _layoutCharacters),
-            font ? font->AtlasGeneration() : 0};
+            font ? font->AtlasGeneration() : 0,
+            Sprites::Generation()};
 }
 
 std::span<const UiQuad> RichText::Quads(std::vector<UiQuad>& /*scratch*/) const {
@@ -218,10 +219,7 @@ std::span<const UiQuad> RichText::Quads(std::vector<UiQuad>& /*scratch*/) const 
         _quadCacheKey = now;
         _quadCache.clear();
         BuildQuads(scale, _quadCache);
-        const auto& elements = _layout.Elements();
-        _quadCacheValid = std::none_of(elements.begin(), elements.end(), [](const RichTextElement& e) {
-            return e.Type == RichTextElement::Kind::Sprite;
-        });
+        _quadCacheValid = true;
     }
     return _quadCache;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <limits>
 #include <memory>
@@ -127,8 +128,8 @@ private:
     mutable int _layoutCharacters = 0;
 
     // The quads drawn last, kept while nothing they were built from has changed: most labels show the
-    // same text in the same place frame after frame. Labels with inline sprites are not kept, as a
-    // sprite may finish loading later.
+    // same text in the same place frame after frame. Inline sprites are found by name again only when the
+    // sprites' names may answer differently (a sprite added or replaced, the sheets read or forgotten).
     struct QuadCacheKey {
         unsigned LayoutBuilds = 0;
         float X = 0.0f;
@@ -140,6 +141,7 @@ private:
         float PixelScale = 0.0f;
         int Shown = 0;
         int AtlasGeneration = 0;
+        uint64_t SpritesGeneration = 0;
         bool operator==(const QuadCacheKey&) const = default;
     };
     mutable std::vector<UiQuad> _quadCache;

@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -67,20 +69,30 @@ void LayoutBranch(SceneObject& object, const RectTransform* appliedParent) {
     }
 }
 
+// The vertices waiting for the renderer, kept from one draw to the next so that the buffer is not grown
+// again every frame. One draw runs at a time.
+std::vector<UiVertex>& PendingVertices() {
+    static std::vector<UiVertex> vertices;
+    return vertices;
+}
+
 class Batcher {
 public:
-    explicit Batcher(IRenderer& renderer) : _renderer(renderer) {}
+    explicit Batcher(IRenderer& renderer) : _renderer(renderer), _vertices(PendingVertices()) {
+        _vertices.clear();
+    }
     ~Batcher() { Flush(); }
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
 
-    void Add(const Texture* texture, bool depthTested, const UiVertex (&corners)[4]) {
+    // quads: four vertices for each quad, all of the texture.
+    void Add(const Texture* texture, bool depthTested, std::span<const UiVertex> quads) {
         if (texture != _texture || depthTested != _depthTested) {
             Flush();
             _texture = texture;
             _depthTested = depthTested;
         }
-        _vertices.insert(_vertices.end(), std::begin(corners), std::end(corners));
+        _vertices.insert(_vertices.end(), quads.begin(), quads.end());
     }
     void Flush() {
         if (!_vertices.empty()) {
@@ -93,34 +105,32 @@ private:
     IRenderer& _renderer;
     const Texture* _texture = nullptr;
     bool _depthTested = false;
-    std::vector<UiVertex> _vertices;
+    std::vector<UiVertex>& _vertices;
 };
 
 struct DrawContext {
     Batcher& Batch;
-    const Engine::Camera* Camera;
+    Graphic::DrawView View;
     bool DepthTested = false;
-    // The camera's matrix, computed once per canvas rather than for every corner.
-    glm::mat4 ViewProjection{1.0f};
     std::vector<UiQuad> Scratch;
 };
 
-// The screen position (pixels), depth and visibility of a world point seen by the canvas's camera.
+// The screen position (pixels), depth and visibility of a world point seen through the view's camera.
 struct Projected {
     glm::vec2 Position{0.0f};
     float Depth = 0.0f;
     bool InFront = false;
 };
 
-Projected Project(const DrawContext& context, const glm::vec3& point) {
-    const glm::vec4 clip = context.ViewProjection * glm::vec4(point, 1.0f);
+Projected Project(const Graphic::DrawView& view, const glm::vec3& point) {
+    const glm::vec4 clip = view.ViewProjection * glm::vec4(point, 1.0f);
     const float w = std::abs(clip.w) > 1e-7f ? clip.w : 1e-7f;
     Projected result;
-    result.Position = {(clip.x / w + 1.0f) * 0.5f * static_cast<float>(Screen::Width()),
-                       (clip.y / w + 1.0f) * 0.5f * static_cast<float>(Screen::Height())};
+    result.Position = {(clip.x / w + 1.0f) * 0.5f * static_cast<float>(view.ScreenWidth),
+                       (clip.y / w + 1.0f) * 0.5f * static_cast<float>(view.ScreenHeight)};
     result.Depth = clip.z / w;
     // The cameras are left-handed perspective ones: w is the distance along the view.
-    result.InFront = clip.w > context.Camera->NearClip();
+    result.InFront = clip.w > view.NearClip;
     return result;
 }
 
@@ -130,18 +140,60 @@ glm::vec3 CornerToWorld(const glm::mat4& world, const glm::vec2& corner) {
     return glm::vec3((world[0] * corner.x + world[1] * corner.y) + world[3]);
 }
 
-void DrawGraphic(const SceneObject& object, const Graphic& graphic, float alpha, DrawContext& context) {
-    if (!graphic.Enabled()) {
-        return;
+// Bit for bit, so that kept vertices are used only where working them out again would give the same bits
+// (0 and -0, or two NaNs, are not taken for one another).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameQuads(std::span<const UiQuad> a, const std::vector<UiQuad>& b) {
+    if (a.size() != b.size()) {
+        return false;
     }
-    const glm::mat4& world = object.GetTransform()->LocalToWorldMatrix();
-    for (const UiQuad& quad : graphic.Quads(context.Scratch)) {
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!SameBits(a[i].Corners, b[i].Corners) || !SameBits(a[i].Uvs, b[i].Uvs) ||
+            !SameBits(a[i].Color, b[i].Color) || a[i].Texture != b[i].Texture) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameView(const Graphic::DrawView& a, const Graphic::DrawView& b) {
+    if (a.Projected != b.Projected) {
+        return false;
+    }
+    // Without a camera the vertices depend on none of the rest.
+    return !a.Projected ||
+           (SameBits(a.ViewProjection, b.ViewProjection) && SameBits(a.NearClip, b.NearClip) &&
+            a.ScreenWidth == b.ScreenWidth && a.ScreenHeight == b.ScreenHeight);
+}
+
+bool DrawnHolds(const Graphic::DrawnVertices& drawn, std::span<const UiQuad> quads, const glm::mat4& world,
+                float alpha, const Graphic::DrawView& view) {
+    return drawn.Valid && SameBits(drawn.Alpha, alpha) && SameBits(drawn.World, world) &&
+           SameView(drawn.View, view) && SameQuads(quads, drawn.Quads);
+}
+
+// The screen vertices of the quads placed by world, seen through the view, at the canvas groups' alpha;
+// quads with a corner behind the camera are left out.
+void MakeVertices(std::span<const UiQuad> quads, const glm::mat4& world, float alpha,
+                  const Graphic::DrawView& view, Graphic::DrawnVertices& drawn) {
+    drawn.Valid = true;
+    drawn.Quads.assign(quads.begin(), quads.end());
+    drawn.World = world;
+    drawn.Alpha = alpha;
+    drawn.View = view;
+    drawn.Vertices.clear();
+    drawn.Textures.clear();
+    for (const UiQuad& quad : quads) {
         UiVertex corners[4];
         bool visible = true;
         for (size_t i = 0; i < 4; ++i) {
             const glm::vec3 point = CornerToWorld(world, quad.Corners[i]);
-            if (context.Camera != nullptr) {
-                const Projected projected = Project(context, point);
+            if (view.Projected) {
+                const Projected projected = Project(view, point);
                 visible = visible && projected.InFront;
                 corners[i].Position = projected.Position;
                 corners[i].Depth = projected.Depth;
@@ -152,8 +204,35 @@ void DrawGraphic(const SceneObject& object, const Graphic& graphic, float alpha,
             corners[i].Color = quad.Color.WithAlpha(quad.Color.a * alpha);
         }
         if (visible) {
-            context.Batch.Add(quad.Texture, context.DepthTested, corners);
+            drawn.Vertices.insert(drawn.Vertices.end(), std::begin(corners), std::end(corners));
+            drawn.Textures.push_back(quad.Texture);
         }
+    }
+}
+
+void DrawGraphic(const SceneObject& object, const Graphic& graphic, float alpha, DrawContext& context) {
+    if (!graphic.Enabled()) {
+        return;
+    }
+    // Most of the UI stands still from frame to frame: its vertices are made again only when something
+    // they are made from changed.
+    const glm::mat4& world = object.GetTransform()->LocalToWorldMatrix();
+    const std::span<const UiQuad> quads = graphic.Quads(context.Scratch);
+    Graphic::DrawnVertices& drawn = graphic.Drawn();
+    if (!DrawnHolds(drawn, quads, world, alpha, context.View)) {
+        MakeVertices(quads, world, alpha, context.View, drawn);
+    }
+    // The quads go to the batch in runs of one texture.
+    const std::span<const UiVertex> vertices(drawn.Vertices);
+    const size_t count = drawn.Textures.size();
+    for (size_t first = 0; first < count;) {
+        size_t end = first + 1;
+        while (end < count && drawn.Textures[end] == drawn.Textures[first]) {
+            ++end;
+        }
+        context.Batch.Add(drawn.Textures[first], context.DepthTested,
+                          vertices.subspan(first * 4, (end - first) * 4));
+        first = end;
     }
 }
 
@@ -195,11 +274,11 @@ void UiSystem::Draw(IRenderer& renderer) {
             canvas->GetRenderMode() == RenderMode::WorldSpace) {
             continue;
         }
-        DrawContext context{batch,
-                            camera,
-                            canvas->DepthTested() && camera != nullptr,
-                            camera != nullptr ? camera->ViewProjection() : glm::mat4(1.0f),
-                            {}};
+        Graphic::DrawView view;
+        if (camera != nullptr) {
+            view = {true, camera->ViewProjection(), camera->NearClip(), Screen::Width(), Screen::Height()};
+        }
+        DrawContext context{batch, view, canvas->DepthTested() && camera != nullptr, {}};
         DrawBranch(*canvas->Owner(), 1.0f, context);
     }
 }

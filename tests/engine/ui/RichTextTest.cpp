@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprites.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -197,5 +204,65 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         RedrawCase{"ShownCharacters", [](RichText& label) { label.SetMaxVisibleCharacters(3); }}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The same for a label with inline sprites: the quads kept between frames must follow what the sprites'
+// names answer now.
+void AddSprite(const std::string& name, glm::vec4 rect) {
+    auto sprite = Engine::Sprite::Whole(std::make_shared<Engine::Texture>("Icons", 64, 64), name);
+    sprite->Rect = rect;
+    Engine::Sprites::Add(sprite);
+}
+
+struct SpriteRedrawCase {
+    const char* Name;
+    void (*Change)();
+    friend void PrintTo(const SpriteRedrawCase& c, std::ostream* out) { *out << c.Name; }
+};
+
+class RichTextSpriteRedrawTest : public RichTextTest,
+                                 public ::testing::WithParamInterface<SpriteRedrawCase> {};
+
+TEST_P(RichTextSpriteRedrawTest, ASpriteChangeAfterDrawingShowsInTheNextDraw) {
+    const SpriteRedrawCase& c = GetParam();
+    const std::string text = "Wood <sprite name=Icon> 5 <sprite name=Later>";
+    AddSprite("Icon", {0, 0, 16, 16});
+    RichText* drawn = Label(text);
+    std::vector<Engine::UiQuad> before;
+    drawn->Populate(before);
+    c.Change();
+    std::vector<Engine::UiQuad> after;
+    drawn->Populate(after);
+
+    RichText* fresh = Label(text);
+    std::vector<Engine::UiQuad> expected;
+    fresh->Populate(expected);
+
+    ASSERT_EQ(after.size(), expected.size());
+    bool changed = after.size() != before.size();
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].Corners, expected[i].Corners) << "quad " << i;
+        EXPECT_EQ(after[i].Uvs, expected[i].Uvs) << "quad " << i;
+        EXPECT_EQ(after[i].Texture, expected[i].Texture) << "quad " << i;
+        changed = changed || (i < before.size() &&
+                              (after[i].Uvs != before[i].Uvs || after[i].Texture != before[i].Texture));
+    }
+    EXPECT_TRUE(changed) << "the case must change what is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RichTextSpriteRedrawTest,
+                         ::testing::Values(SpriteRedrawCase{"Replaced",
+                                                            [] {
+                                                                AddSprite("Icon", {16, 16, 32, 32});
+                                                            }},
+                                           SpriteRedrawCase{"AddedLater",
+                                                            [] {
+                                                                AddSprite("Later", {0, 32, 16, 16});
+                                                            }},
+                                           SpriteRedrawCase{"ForgottenThenAddedAgain",
+                                                            [] {
+                                                                Engine::Sprites::Reset();
+                                                                AddSprite("Icon", {32, 0, 16, 16});
+                                                            }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
