@@ -324,6 +324,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (record == nullptr) {
         return;
     }
+    ++_removals;
     Detach(*record);
     // Its contacts end without an exit.
     DropContacts(*record);
@@ -891,12 +892,19 @@ void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderR
     const Ref<Collider> otherCollider(other.Owner);
     const uint64_t selfId = self.Id;
     const uint64_t otherId = other.Id;
+    // Both sides are in the world now; a handler can take one out only by removing a collider, so the two
+    // are looked up again only after some collider left.
+    uint64_t removalsSeen = _removals;
+    bool bothInWorld = true;
     ++_deliveryDepth;
     for (const auto& handle : listeners) {
+        if (_removals != removalsSeen) {
+            removalsSeen = _removals;
+            bothInWorld = Find(selfId) != nullptr && Find(otherId) != nullptr;
+        }
         Behaviour* behaviour = handle.Get();
         Collider* collider = otherCollider.Get();
-        if (behaviour == nullptr || collider == nullptr || Find(selfId) == nullptr ||
-            Find(otherId) == nullptr) {
+        if (behaviour == nullptr || collider == nullptr || !bothInWorld) {
             continue;
         }
         if (enter) {

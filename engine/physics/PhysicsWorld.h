@@ -202,6 +202,8 @@ private:
     // for their storage.
     std::vector<std::unique_ptr<std::vector<Ref<Behaviour>>>> _listeners;
     size_t _deliveryDepth = 0;
+    // How many colliders have left the world: a delivery tells from it whether its two sides may be gone.
+    uint64_t _removals = 0;
     uint64_t _pass = 0;
     // The fixtures of each layer in a grid of their own (the last for layers past 31), so that a trigger
     // looks only at the layers it meets: crowds of large detection spheres that ignore one another never
