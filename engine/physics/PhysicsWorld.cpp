@@ -751,6 +751,11 @@ void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger, Grids& grids, Gr
     if (met == 0) {
         return;
     }
+    // The colliders it touched at the last step are marked, so that a collider found again is told from a
+    // new one as it is met.
+    for (const PhysicsColliderRecord::Contact& contact : trigger.Touching) {
+        contact.Record->ListedInPass = pass;
+    }
     // Read once: the visits below write to records and to _found, which the compiler cannot tell apart
     // from the trigger.
     const void* const body = trigger.Body;
@@ -773,7 +778,9 @@ void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger, Grids& grids, Gr
                 auto* other = static_cast<PhysicsColliderRecord*>(candidate.Owner);
                 if (other->FoundInPass != pass) {
                     other->FoundInPass = pass;
-                    found.push_back(other);
+                    if (other->ListedInPass != pass) {
+                        found.push_back(other);
+                    }
                 }
             });
         }
@@ -788,14 +795,17 @@ void PhysicsWorld::UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pa
     // The contacts still touching keep their order, moved up over the ones that ended, which leave.
     std::vector<PhysicsColliderRecord::Contact>& touching = trigger.Touching;
     const bool keepStill = !trigger.Moved;
-    // Kept contacts are marked only for telling them from new ones among the colliders found.
-    const bool mark = !_found.empty();
+    auto stillTouching = [pass, keepStill](const PhysicsColliderRecord& other) {
+        return other.FoundInPass == pass || (keepStill && !other.Moved);
+    };
+    // Nothing is moved before the first contact that ended.
     size_t kept = 0;
-    for (const PhysicsColliderRecord::Contact& contact : touching) {
-        if (contact.Record->FoundInPass == pass || (keepStill && !contact.Record->Moved)) {
-            if (mark) {
-                contact.Record->KeptInPass = pass;
-            }
+    while (kept < touching.size() && stillTouching(*touching[kept].Record)) {
+        ++kept;
+    }
+    for (size_t index = kept; index < touching.size(); ++index) {
+        const PhysicsColliderRecord::Contact contact = touching[index];
+        if (stillTouching(*contact.Record)) {
             touching[kept++] = contact;
         } else {
             exits.push_back(pair(contact.Id));
@@ -804,15 +814,13 @@ void PhysicsWorld::UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pa
     }
     touching.resize(kept);
     // The new ones (few in a step) are sorted and merged in.
-    for (PhysicsColliderRecord* other : _found) {
-        if (other->KeptInPass != pass) {
-            enters.push_back(pair(other->Id));
-            touching.push_back({other->Id, other});
-            ++other->ListedBy;
-        }
-    }
-    if (touching.size() == kept) {
+    if (_found.empty()) {
         return;
+    }
+    for (PhysicsColliderRecord* other : _found) {
+        enters.push_back(pair(other->Id));
+        touching.push_back({other->Id, other});
+        ++other->ListedBy;
     }
     const auto byId = [](const PhysicsColliderRecord::Contact& a, const PhysicsColliderRecord::Contact& b) {
         return a.Id < b.Id;
