@@ -682,32 +682,44 @@ void PhysicsWorld::FillGrids() {
         }
         holdsMoved[GridOf(record->Layer)] |= record->Moved;
     }
-    RefillGrids(_grids, _staleGrids, false);
-    _staleGrids.fill(false);
     // A grid of moved colliders is filled again whenever it held some or is to hold some now.
     GridFlags refillMoved{};
     for (size_t grid = 0; grid < GRID_COUNT; ++grid) {
         refillMoved[grid] = holdsMoved[grid] || !_movedGrids[grid].Empty();
     }
-    RefillGrids(_movedGrids, refillMoved, true);
+    RefillGrids(_staleGrids, refillMoved);
+    _staleGrids.fill(false);
 }
 
-void PhysicsWorld::RefillGrids(Grids& grids, const GridFlags& refill, bool movedOnly) {
-    if (std::none_of(refill.begin(), refill.end(), [](bool flag) { return flag; })) {
+void PhysicsWorld::RefillGrids(const GridFlags& all, const GridFlags& moved) {
+    const auto none = [](const GridFlags& flags) {
+        return std::none_of(flags.begin(), flags.end(), [](bool flag) { return flag; });
+    };
+    if (none(all) && none(moved)) {
         return;
     }
     for (size_t grid = 0; grid < GRID_COUNT; ++grid) {
-        if (refill[grid]) {
-            grids[grid].Clear();
+        if (all[grid]) {
+            _grids[grid].Clear();
+        }
+        if (moved[grid]) {
+            _movedGrids[grid].Clear();
         }
     }
     for (const auto& record : _colliders) {
         const size_t grid = GridOf(record->Layer);
-        if (!refill[grid] || (movedOnly && !record->Moved)) {
+        const bool intoAll = all[grid];
+        const bool intoMoved = moved[grid] && record->Moved;
+        if (!intoAll && !intoMoved) {
             continue;
         }
         for (const ContactGrid::Entry& entry : record->Entries) {
-            grids[grid].Add(entry);
+            if (intoAll) {
+                _grids[grid].Add(entry);
+            }
+            if (intoMoved) {
+                _movedGrids[grid].Add(entry);
+            }
         }
     }
 }

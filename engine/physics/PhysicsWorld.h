@@ -169,8 +169,9 @@ private:
     // Fills both sets of grids and tells each collider whether it moved since the last pass. A grid whose
     // colliders all stayed as they were is kept as it is.
     void FillGrids();
-    // Fills again the grids marked, each with every collider on its layers (moved only: the ones that moved).
-    void RefillGrids(Grids& grids, const GridFlags& refill, bool movedOnly);
+    // Fills again the grids marked, in one walk over the colliders: each grid of `all` with every collider
+    // on its layers, each grid of `moved` with the ones that moved.
+    void RefillGrids(const GridFlags& all, const GridFlags& moved);
     static size_t GridOf(uint32_t layer);
     // The collider's grid no longer holds what it should (the collider moved, changed, left or lost its
     // pieces): it is filled again at the next pass.
