@@ -64,7 +64,7 @@ void ContactGrid::Build() {
         for (int y = range.Y0; y <= range.Y1; ++y) {
             for (int x = range.X0; x <= range.X1; ++x) {
                 _items[static_cast<size_t>(_fill[static_cast<size_t>(y * _width + x)]++)] = {
-                    _entries[index], range.X0, range.Y0};
+                    _entries[index].Box, static_cast<uint32_t>(index), x, x == range.X0, y == range.Y0};
             }
         }
     }

@@ -52,19 +52,24 @@ private:
     struct Range {
         int X0, Y0, X1, Y1;
     };
-    // An entry as a cell holds it, with the first cell it covers: a query that meets the entry in several
-    // cells visits it only in the first of them that it looks at.
+    // An entry as a cell holds it: its box, where the entry itself is, the column of this cell and whether
+    // this cell is the first of the entry's in its row and in its column. A query that meets the entry in
+    // several cells visits it only in the first of them that it looks at, and reads the whole entry only
+    // for a box that overlaps.
     struct Item {
-        Entry Piece;
-        int FirstX;
-        int FirstY;
+        b2AABB Box;
+        uint32_t Index;  // in _entries
+        int Column;
+        bool FirstColumn;
+        bool FirstRow;
     };
 
     std::vector<Entry> _entries;
     std::vector<Range> _ranges;   // per entry, kept between builds for their storage
     std::vector<int> _fill;       // per cell, the next free item while building
     std::vector<int> _cellStart;  // per cell, the first of its items; one more at the end
-    // Copies of the entries, cell by cell, so that a query reads each cell's in one run.
+    // The entries' items, cell by cell in rows, so that a query reads the cells of each row it covers in one
+    // run.
     std::vector<Item> _items;
     // Around every entry: a query box outside it meets none.
     b2AABB _bounds{};
@@ -86,19 +91,31 @@ void ContactGrid::Query(const b2AABB& box, F&& visit) {
     }
     int x0, y0, x1, y1;
     CellRange(box, x0, y0, x1, y1);
+    // Kept apart from anything the visit may write to, so that they stay in registers.
+    const int firstColumn = x0;
+    const float lowX = box.lowerBound.x;
+    const float lowY = box.lowerBound.y;
+    const float highX = box.upperBound.x;
+    const float highY = box.upperBound.y;
+    const Item* const items = _items.data();
+    const Entry* const entries = _entries.data();
     for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            const size_t cell = static_cast<size_t>(y * _width + x);
-            const auto end = static_cast<size_t>(_cellStart[cell + 1]);
-            for (auto i = static_cast<size_t>(_cellStart[cell]); i < end; ++i) {
-                const Item& item = _items[i];
-                if (std::max(item.FirstX, x0) != x || std::max(item.FirstY, y0) != y) {
-                    continue;
-                }
-                if (b2TestOverlap(item.Piece.Box, box)) {
-                    visit(item.Piece);
-                }
+        // The row's cells from x0 to x1 are one run of items.
+        const auto row = static_cast<size_t>(y * _width);
+        const auto end = static_cast<size_t>(_cellStart[row + static_cast<size_t>(x1) + 1]);
+        const bool firstRow = y == y0;
+        for (auto i = static_cast<size_t>(_cellStart[row + static_cast<size_t>(x0)]); i < end; ++i) {
+            const Item& item = items[i];
+            // Box against box, as b2TestOverlap decides it.
+            if (item.Box.lowerBound.x > highX || item.Box.lowerBound.y > highY ||
+                lowX > item.Box.upperBound.x || lowY > item.Box.upperBound.y) {
+                continue;
             }
+            // Met in an earlier cell of this query: a cell to the left in this row, or a row above.
+            if ((!item.FirstColumn && item.Column != firstColumn) || (!item.FirstRow && !firstRow)) {
+                continue;
+            }
+            visit(entries[item.Index]);
         }
     }
 }

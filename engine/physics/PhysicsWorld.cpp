@@ -324,6 +324,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     if (record == nullptr) {
         return;
     }
+    ++_removals;
     Detach(*record);
     // Its contacts end without an exit.
     DropContacts(*record);
@@ -681,32 +682,44 @@ void PhysicsWorld::FillGrids() {
         }
         holdsMoved[GridOf(record->Layer)] |= record->Moved;
     }
-    RefillGrids(_grids, _staleGrids, false);
-    _staleGrids.fill(false);
     // A grid of moved colliders is filled again whenever it held some or is to hold some now.
     GridFlags refillMoved{};
     for (size_t grid = 0; grid < GRID_COUNT; ++grid) {
         refillMoved[grid] = holdsMoved[grid] || !_movedGrids[grid].Empty();
     }
-    RefillGrids(_movedGrids, refillMoved, true);
+    RefillGrids(_staleGrids, refillMoved);
+    _staleGrids.fill(false);
 }
 
-void PhysicsWorld::RefillGrids(Grids& grids, const GridFlags& refill, bool movedOnly) {
-    if (std::none_of(refill.begin(), refill.end(), [](bool flag) { return flag; })) {
+void PhysicsWorld::RefillGrids(const GridFlags& all, const GridFlags& moved) {
+    const auto none = [](const GridFlags& flags) {
+        return std::none_of(flags.begin(), flags.end(), [](bool flag) { return flag; });
+    };
+    if (none(all) && none(moved)) {
         return;
     }
     for (size_t grid = 0; grid < GRID_COUNT; ++grid) {
-        if (refill[grid]) {
-            grids[grid].Clear();
+        if (all[grid]) {
+            _grids[grid].Clear();
+        }
+        if (moved[grid]) {
+            _movedGrids[grid].Clear();
         }
     }
     for (const auto& record : _colliders) {
         const size_t grid = GridOf(record->Layer);
-        if (!refill[grid] || (movedOnly && !record->Moved)) {
+        const bool intoAll = all[grid];
+        const bool intoMoved = moved[grid] && record->Moved;
+        if (!intoAll && !intoMoved) {
             continue;
         }
         for (const ContactGrid::Entry& entry : record->Entries) {
-            grids[grid].Add(entry);
+            if (intoAll) {
+                _grids[grid].Add(entry);
+            }
+            if (intoMoved) {
+                _movedGrids[grid].Add(entry);
+            }
         }
     }
 }
@@ -750,6 +763,11 @@ void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger, Grids& grids, Gr
     if (met == 0) {
         return;
     }
+    // The colliders it touched at the last step are marked, so that a collider found again is told from a
+    // new one as it is met.
+    for (const PhysicsColliderRecord::Contact& contact : trigger.Touching) {
+        contact.Record->ListedInPass = pass;
+    }
     // Read once: the visits below write to records and to _found, which the compiler cannot tell apart
     // from the trigger.
     const void* const body = trigger.Body;
@@ -772,7 +790,9 @@ void PhysicsWorld::FindTouching(PhysicsColliderRecord& trigger, Grids& grids, Gr
                 auto* other = static_cast<PhysicsColliderRecord*>(candidate.Owner);
                 if (other->FoundInPass != pass) {
                     other->FoundInPass = pass;
-                    found.push_back(other);
+                    if (other->ListedInPass != pass) {
+                        found.push_back(other);
+                    }
                 }
             });
         }
@@ -787,14 +807,17 @@ void PhysicsWorld::UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pa
     // The contacts still touching keep their order, moved up over the ones that ended, which leave.
     std::vector<PhysicsColliderRecord::Contact>& touching = trigger.Touching;
     const bool keepStill = !trigger.Moved;
-    // Kept contacts are marked only for telling them from new ones among the colliders found.
-    const bool mark = !_found.empty();
+    auto stillTouching = [pass, keepStill](const PhysicsColliderRecord& other) {
+        return other.FoundInPass == pass || (keepStill && !other.Moved);
+    };
+    // Nothing is moved before the first contact that ended.
     size_t kept = 0;
-    for (const PhysicsColliderRecord::Contact& contact : touching) {
-        if (contact.Record->FoundInPass == pass || (keepStill && !contact.Record->Moved)) {
-            if (mark) {
-                contact.Record->KeptInPass = pass;
-            }
+    while (kept < touching.size() && stillTouching(*touching[kept].Record)) {
+        ++kept;
+    }
+    for (size_t index = kept; index < touching.size(); ++index) {
+        const PhysicsColliderRecord::Contact contact = touching[index];
+        if (stillTouching(*contact.Record)) {
             touching[kept++] = contact;
         } else {
             exits.push_back(pair(contact.Id));
@@ -803,15 +826,13 @@ void PhysicsWorld::UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pa
     }
     touching.resize(kept);
     // The new ones (few in a step) are sorted and merged in.
-    for (PhysicsColliderRecord* other : _found) {
-        if (other->KeptInPass != pass) {
-            enters.push_back(pair(other->Id));
-            touching.push_back({other->Id, other});
-            ++other->ListedBy;
-        }
-    }
-    if (touching.size() == kept) {
+    if (_found.empty()) {
         return;
+    }
+    for (PhysicsColliderRecord* other : _found) {
+        enters.push_back(pair(other->Id));
+        touching.push_back({other->Id, other});
+        ++other->ListedBy;
     }
     const auto byId = [](const PhysicsColliderRecord::Contact& a, const PhysicsColliderRecord::Contact& b) {
         return a.Id < b.Id;
@@ -891,12 +912,19 @@ void PhysicsWorld::DeliverTo(PhysicsColliderRecord& self, const PhysicsColliderR
     const Ref<Collider> otherCollider(other.Owner);
     const uint64_t selfId = self.Id;
     const uint64_t otherId = other.Id;
+    // Both sides are in the world now; a handler can take one out only by removing a collider, so the two
+    // are looked up again only after some collider left.
+    uint64_t removalsSeen = _removals;
+    bool bothInWorld = true;
     ++_deliveryDepth;
     for (const auto& handle : listeners) {
+        if (_removals != removalsSeen) {
+            removalsSeen = _removals;
+            bothInWorld = Find(selfId) != nullptr && Find(otherId) != nullptr;
+        }
         Behaviour* behaviour = handle.Get();
         Collider* collider = otherCollider.Get();
-        if (behaviour == nullptr || collider == nullptr || Find(selfId) == nullptr ||
-            Find(otherId) == nullptr) {
+        if (behaviour == nullptr || collider == nullptr || !bothInWorld) {
             continue;
         }
         if (enter) {

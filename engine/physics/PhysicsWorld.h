@@ -75,10 +75,10 @@ struct PhysicsColliderRecord {
         PhysicsColliderRecord* Record;
     };
     std::vector<Contact> Touching;
-    // The trigger pass that last found this collider, and the one that found it touching already, so that a
-    // pass tells new contacts from kept ones without sorting what it found.
+    // The trigger pass that last found this collider, and the last one whose trigger listed it as touching
+    // already, so that a pass tells new contacts from kept ones without sorting what it found.
     uint64_t FoundInPass = 0;
-    uint64_t KeptInPass = 0;
+    uint64_t ListedInPass = 0;
     // In how many triggers' Touching lists this collider is, so that one leaving the world looks through
     // the lists only when it is in some.
     int ListedBy = 0;
@@ -159,17 +159,19 @@ private:
     static GridMask FilledGrids(const Grids& grids);
     // The grids whose colliders the layer may meet.
     GridMask GridsMet(uint32_t layer) const;
-    // The colliders in the grids that one trigger touches now, each once, into _found; only the grids in
-    // `filled` hold any.
+    // Finds which of the trigger's contacts still touch (marked with the pass) and the colliders in the
+    // grids it touches now that it did not touch before, each once, into _found; only the grids in `filled`
+    // hold any.
     void FindTouching(PhysicsColliderRecord& trigger, Grids& grids, GridMask filled);
-    // Compares _found with what the trigger touched at the last step and keeps the new list. A trigger that
+    // Ends the trigger's contacts that no longer touch and adds the new ones in _found. A trigger that
     // stayed looked only at the colliders that moved: it keeps its contacts with the ones that stayed too.
     void UpdateTouching(PhysicsColliderRecord& trigger, std::vector<Pair>& enters, std::vector<Pair>& exits);
     // Fills both sets of grids and tells each collider whether it moved since the last pass. A grid whose
     // colliders all stayed as they were is kept as it is.
     void FillGrids();
-    // Fills again the grids marked, each with every collider on its layers (moved only: the ones that moved).
-    void RefillGrids(Grids& grids, const GridFlags& refill, bool movedOnly);
+    // Fills again the grids marked, in one walk over the colliders: each grid of `all` with every collider
+    // on its layers, each grid of `moved` with the ones that moved.
+    void RefillGrids(const GridFlags& all, const GridFlags& moved);
     static size_t GridOf(uint32_t layer);
     // The collider's grid no longer holds what it should (the collider moved, changed, left or lost its
     // pieces): it is filled again at the next pass.
@@ -202,6 +204,8 @@ private:
     // for their storage.
     std::vector<std::unique_ptr<std::vector<Ref<Behaviour>>>> _listeners;
     size_t _deliveryDepth = 0;
+    // How many colliders have left the world: a delivery tells from it whether its two sides may be gone.
+    uint64_t _removals = 0;
     uint64_t _pass = 0;
     // The fixtures of each layer in a grid of their own (the last for layers past 31), so that a trigger
     // looks only at the layers it meets: crowds of large detection spheres that ignore one another never

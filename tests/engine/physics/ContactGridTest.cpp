@@ -50,6 +50,9 @@ TEST(ContactGridTest, EveryOverlappingEntryIsVisitedOnceWhereverTheQueryStarts) 
         {Box(30, 20, 50, 50), {{2, 1}, {3, 1}}},  // starts inside the wide piece's cells
         {Box(40, 40, 41, 41), {{3, 1}}},          // one corner cell of the piece across four
         {Box(20, 25, 40, 40), {{2, 1}, {3, 1}}},  // ends inside the piece across four
+        {Box(0, 20, 20, 25), {{2, 1}}},           // starts left of the wide piece, below its first row
+        {Box(20, 0, 30, 15), {{2, 1}}},           // starts inside its columns, above it
+        {Box(1.5f, 1.5f, 3, 3), {}},              // in the small piece's cell, beside it
         {Box(70, 0, 90, 20), {}},
         // Outside the bounds of all the entries, or touching them at an edge.
         {Box(101, 101, 110, 110), {}},

@@ -516,6 +516,21 @@ const DeliveryChange DELIVERY_CHANGES[] = {
     {"TheHandlerDestroyingItselfLeavesTheOthersHearing",
      [](SceneObject& zone, Engine::Collider&) { Scene::DestroyImmediate(zone.GetComponent<Rearranger>()); },
      {"zone!ball", "zone>ball", "ball>zone", "zone<ball", "ball<zone"}},
+    {"DisablingItsOwnColliderSilencesTheRest",
+     [](SceneObject& zone, Engine::Collider&) { zone.GetComponent<SphereCollider>()->SetEnabled(false); },
+     {"zone!ball"}},
+    {"DisablingTheOtherColliderSilencesTheRest",
+     [](SceneObject&, Engine::Collider& other) { other.SetEnabled(false); },
+     {"zone!ball"}},
+    // Back in the world at once, the zone's collider starts afresh: its later behaviours still hear this
+    // contact, the ball no longer does, and no exit follows.
+    {"ItsOwnColliderDisabledAndEnabledAgain",
+     [](SceneObject& zone, Engine::Collider&) {
+         auto* sphere = zone.GetComponent<SphereCollider>();
+         sphere->SetEnabled(false);
+         sphere->SetEnabled(true);
+     },
+     {"zone!ball", "zone>ball"}},
     {"AStepRunFromAHandlerDeliversItsOwnContacts",
      [](SceneObject&, Engine::Collider& other) {
          if (other.Name() == "ball") {
