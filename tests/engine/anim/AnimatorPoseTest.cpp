@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/IAnimationEventReceiver.h"
+#include "engine/anim/PoseChannels.h"
 #include "engine/core/EngineLoop.h"
 #include "engine/core/SceneObject.h"
 
@@ -147,6 +150,46 @@ uint64_t ScriptedPoses() {
 // every layer and written each frame); a faster path must give the very same bits.
 TEST(AnimatorPoseTest, ScriptedCharactersGiveTheSamePoseBitForBit) {
     EXPECT_EQ(ScriptedPoses(), 1323684845965120207ull);
+}
+
+bool SameBits(const glm::quat& a, const glm::quat& b) {
+    return std::memcmp(&a, &b, sizeof(glm::quat)) == 0;
+}
+
+struct SlerpCase {
+    const char* Name;
+    glm::quat From;
+    glm::quat To;
+};
+
+// The pose's slerp against glm's on pairs that take each of its ways: the far hemisphere, nearly equal and
+// equal rotations (the linear mix), rotations that are not unit, signed zeros and a value that is not a
+// number; then on many random pairs, at the weights a pose blends with.
+TEST(AnimatorPoseTest, SlerpGivesGlmsBits) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<SlerpCase> cases = {
+        {"quarter turn", {1, 0, 0, 0}, Engine::QuaternionFromEuler({0, 90, 0})},
+        {"far hemisphere", Engine::QuaternionFromEuler({10, 20, 30}),
+         -Engine::QuaternionFromEuler({80, 0, 5})},
+        {"nearly equal", Engine::QuaternionFromEuler({35, 0, 0}),
+         Engine::QuaternionFromEuler({35.001f, 0, 0})},
+        {"equal", Engine::QuaternionFromEuler({-30, 0, 0}), Engine::QuaternionFromEuler({-30, 0, 0})},
+        {"not unit", {0.5f, 0.1f, 0.2f, 0.0f}, {0.0f, 2.0f, 0.0f, 1.0f}},
+        {"signed zeros", {-0.0f, 1.0f, -0.0f, 0.0f}, {0.0f, 0.0f, -0.0f, 1.0f}},
+        {"not a number", {1, 0, 0, 0}, {nan, 0, 0, 1}},
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> angle(-180.0f, 180.0f);
+    for (int i = 0; i < 2000; ++i) {
+        cases.push_back({"random", Engine::QuaternionFromEuler({angle(random), angle(random), angle(random)}),
+                         Engine::QuaternionFromEuler({angle(random), angle(random), angle(random)})});
+    }
+    for (const SlerpCase& c : cases) {
+        for (const float weight : {1.0f, 0.5f, 0.25f, 0.0f}) {
+            EXPECT_TRUE(SameBits(Engine::Slerp(c.From, c.To, weight), glm::slerp(c.From, c.To, weight)))
+                << c.Name << " at weight " << weight;
+        }
+    }
 }
 
 }  // namespace
