@@ -67,21 +67,17 @@ void Animator::Setup() {
         _ids.push_back(StringToHash(parameter.Name));
     }
     _layers.clear();
-    _stateClips.clear();
+    _states.clear();
+    _layerStates.clear();
+    _stateTransitions.clear();
+    _transitions.clear();
+    _conditions.clear();
     for (const AnimatorLayer& layer : data.Layers) {
-        std::vector<int> clips;
-        for (const AnimatorState& state : layer.States) {
-            const AnimationClip* clip = data.FindClip(state.Clip);
-            if (clip == nullptr && !state.Clip.empty()) {
-                Warn("clip", state.Clip);
-            }
-            clips.push_back(clip ? static_cast<int>(clip - data.Clips.data()) : -1);
-        }
-        _stateClips.push_back(std::move(clips));
+        const int index = static_cast<int>(_layers.size());
+        PlanLayer(index);
         LayerState runtime;
         runtime.Weight = _layers.empty() ? 1.0f : layer.Weight;
         _layers.push_back(runtime);
-        const int index = static_cast<int>(_layers.size()) - 1;
         int start = layer.DefaultState.empty() ? 0 : StateIndex(index, layer.DefaultState);
         if (start < 0 || layer.States.empty()) {
             start = layer.States.empty() ? -1 : 0;
@@ -94,6 +90,61 @@ void Animator::Setup() {
     }
     _pose.Bind(*GetTransform(), clips);
     _setUp = true;
+}
+
+void Animator::PlanLayer(int layer) {
+    const AnimatorController& data = *_data;
+    const AnimatorLayer& source = data.Layers[static_cast<size_t>(layer)];
+    const size_t firstTransition = _transitions.size();
+    for (const AnimatorTransition& transition : source.Transitions) {
+        TransitionPlan plan;
+        plan.Target = StateIndex(layer, transition.To);
+        plan.TargetName = transition.To;
+        plan.ExitTime = transition.ExitTime;
+        plan.Duration = transition.Duration;
+        plan.FirstCondition = _conditions.size();
+        for (const AnimatorCondition& condition : transition.Conditions) {
+            ConditionPlan test;
+            test.Parameter = ParameterIndex(condition.Parameter);
+            test.Threshold = condition.Threshold;
+            if (condition.Mode == "Greater") {
+                test.Mode = Test::Greater;
+            } else if (condition.Mode == "Less") {
+                test.Mode = Test::Less;
+            } else if (condition.Mode == "If") {
+                test.Mode = Test::If;
+            } else if (condition.Mode == "IfNot") {
+                test.Mode = Test::IfNot;
+            }
+            test.Trigger =
+                test.Parameter >= 0 && data.Parameters[static_cast<size_t>(test.Parameter)].Type == "Trigger";
+            _conditions.push_back(test);
+        }
+        plan.EndCondition = _conditions.size();
+        _transitions.push_back(std::move(plan));
+    }
+    _layerStates.push_back(_states.size());
+    for (const AnimatorState& state : source.States) {
+        StatePlan plan;
+        const AnimationClip* clip = data.FindClip(state.Clip);
+        if (clip == nullptr && !state.Clip.empty()) {
+            Warn("clip", state.Clip);
+        }
+        plan.Clip = clip ? static_cast<int>(clip - data.Clips.data()) : -1;
+        plan.Speed = state.Speed;
+        plan.SpeedScaled = !state.SpeedParameter.empty();
+        plan.SpeedParameter = plan.SpeedScaled ? ParameterIndex(state.SpeedParameter) : -1;
+        plan.FirstTransition = _stateTransitions.size();
+        for (size_t i = 0; i < source.Transitions.size(); ++i) {
+            const AnimatorTransition& transition = source.Transitions[i];
+            const bool fromAny = transition.From == ANY_STATE;
+            if ((!fromAny && transition.From == state.Name) || (fromAny && transition.To != state.Name)) {
+                _stateTransitions.push_back(firstTransition + i);
+            }
+        }
+        plan.EndTransition = _stateTransitions.size();
+        _states.push_back(plan);
+    }
 }
 
 void Animator::Warn(std::string_view what, std::string_view name) const {
@@ -218,17 +269,22 @@ const AnimationClip* Animator::ClipOf(int layer, int state) const {
     if (layer < 0 || state < 0) {
         return nullptr;
     }
-    const int clip = _stateClips[static_cast<size_t>(layer)][static_cast<size_t>(state)];
+    const int clip = PlanOf(layer, state).Clip;
     return clip < 0 ? nullptr : &_data->Clips[static_cast<size_t>(clip)];
 }
 
 float Animator::StateSpeed(int layer, int state) const {
-    const AnimatorState& data = _data->Layers[static_cast<size_t>(layer)].States[static_cast<size_t>(state)];
-    float speed = data.Speed;
-    if (!data.SpeedParameter.empty()) {
-        speed *= GetFloat(data.SpeedParameter);
+    const StatePlan& plan = PlanOf(layer, state);
+    float speed = plan.Speed;
+    if (plan.SpeedScaled) {
+        speed *= plan.SpeedParameter < 0 ? 0.0f : _values[static_cast<size_t>(plan.SpeedParameter)];
     }
     return speed;
+}
+
+float Animator::NormalizedTime(int layer, int state, float time) const {
+    const AnimationClip* clip = ClipOf(layer, state);
+    return clip != nullptr && clip->Length > 0.0f ? time / clip->Length : 0.0f;
 }
 
 AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
@@ -244,7 +300,7 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
     if (const AnimationClip* clip = ClipOf(layer, runtime.State)) {
         info.Length = clip->Length;
         info.Loop = clip->Loop;
-        info.NormalizedTime = clip->Length > 0.0f ? runtime.Time / clip->Length : 0.0f;
+        info.NormalizedTime = NormalizedTime(layer, runtime.State, runtime.Time);
     }
     return info;
 }
@@ -305,22 +361,29 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer, float
 
 // ---- Frame ----
 
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
-    for (const AnimatorCondition& condition : transition.Conditions) {
-        const int index = ParameterIndex(condition.Parameter);
-        if (index < 0) {
+bool Animator::ConditionsHold(const TransitionPlan& transition) const {
+    for (size_t i = transition.FirstCondition; i < transition.EndCondition; ++i) {
+        const ConditionPlan& condition = _conditions[i];
+        if (condition.Parameter < 0) {
             return false;
         }
-        const float value = _values[static_cast<size_t>(index)];
+        const float value = _values[static_cast<size_t>(condition.Parameter)];
         bool holds = false;
-        if (condition.Mode == "Greater") {
-            holds = value > condition.Threshold;
-        } else if (condition.Mode == "Less") {
-            holds = value < condition.Threshold;
-        } else if (condition.Mode == "If") {
-            holds = value != 0.0f;
-        } else if (condition.Mode == "IfNot") {
-            holds = value == 0.0f;
+        switch (condition.Mode) {
+            case Test::Greater:
+                holds = value > condition.Threshold;
+                break;
+            case Test::Less:
+                holds = value < condition.Threshold;
+                break;
+            case Test::If:
+                holds = value != 0.0f;
+                break;
+            case Test::IfNot:
+                holds = value == 0.0f;
+                break;
+            case Test::Never:
+                break;
         }
         if (!holds) {
             return false;
@@ -329,43 +392,35 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
-    for (const AnimatorCondition& condition : transition.Conditions) {
-        const int index = ParameterIndex(condition.Parameter);
-        if (index >= 0 && _data->Parameters[static_cast<size_t>(index)].Type == "Trigger") {
-            _values[static_cast<size_t>(index)] = 0.0f;
+void Animator::ConsumeTriggers(const TransitionPlan& transition) {
+    for (size_t i = transition.FirstCondition; i < transition.EndCondition; ++i) {
+        if (_conditions[i].Trigger) {
+            _values[static_cast<size_t>(_conditions[i].Parameter)] = 0.0f;
         }
     }
 }
 
 void Animator::TakeTransitions(int layer) {
-    LayerState& runtime = _layers[static_cast<size_t>(layer)];
+    const LayerState& runtime = _layers[static_cast<size_t>(layer)];
     if (runtime.State < 0 || runtime.Previous >= 0) {
         return;
     }
-    const AnimatorLayer& data = _data->Layers[static_cast<size_t>(layer)];
-    const std::string& current = data.States[static_cast<size_t>(runtime.State)].Name;
-    for (const AnimatorTransition& transition : data.Transitions) {
-        const bool fromAny = transition.From == ANY_STATE;
-        if (!fromAny && transition.From != current) {
-            continue;
-        }
-        if (fromAny && transition.To == current) {
-            continue;
-        }
-        if (transition.ExitTime >= 0.0f && GetCurrentStateInfo(layer).NormalizedTime < transition.ExitTime) {
+    const StatePlan& state = PlanOf(layer, runtime.State);
+    for (size_t i = state.FirstTransition; i < state.EndTransition; ++i) {
+        const TransitionPlan& transition = _transitions[_stateTransitions[i]];
+        if (transition.ExitTime >= 0.0f &&
+            NormalizedTime(layer, runtime.State, runtime.Time) < transition.ExitTime) {
             continue;
         }
         if (!ConditionsHold(transition)) {
             continue;
         }
-        const int target = StateIndex(layer, transition.To);
-        if (target < 0) {
-            Warn("state", transition.To);
+        if (transition.Target < 0) {
+            Warn("state", transition.TargetName);
             continue;
         }
         ConsumeTriggers(transition);
-        Enter(layer, target, 0.0f, transition.Duration);
+        Enter(layer, transition.Target, 0.0f, transition.Duration);
         return;
     }
 }
@@ -423,7 +478,7 @@ void Animator::ApplyPose() {
         }
         std::fill(hasCurrent.begin(), hasCurrent.end(), 0);
         std::fill(hasPrevious.begin(), hasPrevious.end(), 0);
-        const int clip = _stateClips[static_cast<size_t>(layer)][static_cast<size_t>(runtime.State)];
+        const int clip = PlanOf(layer, runtime.State).Clip;
         if (const AnimationClip* data = ClipOf(layer, runtime.State)) {
             _pose.SampleClip(clip, data->LocalTime(runtime.Time), current, hasCurrent);
         }
@@ -431,8 +486,7 @@ void Animator::ApplyPose() {
         if (runtime.Previous >= 0) {
             blend = runtime.FadeDuration > 0.0f ? std::clamp(runtime.Fade / runtime.FadeDuration, 0.0f, 1.0f)
                                                 : 1.0f;
-            const int previousClip =
-                _stateClips[static_cast<size_t>(layer)][static_cast<size_t>(runtime.Previous)];
+            const int previousClip = PlanOf(layer, runtime.Previous).Clip;
             if (const AnimationClip* data = ClipOf(layer, runtime.Previous)) {
                 _pose.SampleClip(previousClip, data->LocalTime(runtime.PreviousTime), previous, hasPrevious);
             }
