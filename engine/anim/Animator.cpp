@@ -66,15 +66,15 @@ void Animator::Setup() {
         _values.push_back(parameter.Default);
         _ids.push_back(StringToHash(parameter.Name));
     }
+    _plan = PlanFor(_data);
     _layers.clear();
-    _states.clear();
-    _layerStates.clear();
-    _stateTransitions.clear();
-    _transitions.clear();
-    _conditions.clear();
     for (const AnimatorLayer& layer : data.Layers) {
         const int index = static_cast<int>(_layers.size());
-        PlanLayer(index);
+        for (const AnimatorState& state : layer.States) {
+            if (!state.Clip.empty() && data.FindClip(state.Clip) == nullptr) {
+                Warn("clip", state.Clip);
+            }
+        }
         LayerState runtime;
         runtime.Weight = _layers.empty() ? 1.0f : layer.Weight;
         _layers.push_back(runtime);
@@ -92,20 +92,44 @@ void Animator::Setup() {
     _setUp = true;
 }
 
-void Animator::PlanLayer(int layer) {
-    const AnimatorController& data = *_data;
-    const AnimatorLayer& source = data.Layers[static_cast<size_t>(layer)];
-    const size_t firstTransition = _transitions.size();
+std::shared_ptr<const Animator::Plan> Animator::PlanFor(
+    const std::shared_ptr<const AnimatorController>& controller) {
+    // Keyed by the controller's ownership, not its address: an entry whose controller is gone is dropped,
+    // and a new controller at the same address is another key.
+    struct Entry {
+        std::weak_ptr<const AnimatorController> Controller;
+        std::shared_ptr<const Plan> Shared;
+    };
+    static std::vector<Entry> plans;
+    plans.erase(
+        std::remove_if(plans.begin(), plans.end(), [](const Entry& e) { return e.Controller.expired(); }),
+        plans.end());
+    for (const Entry& entry : plans) {
+        if (!entry.Controller.owner_before(controller) && !controller.owner_before(entry.Controller)) {
+            return entry.Shared;
+        }
+    }
+    auto plan = std::make_shared<Plan>();
+    for (size_t layer = 0; layer < controller->Layers.size(); ++layer) {
+        PlanLayer(*controller, static_cast<int>(layer), *plan);
+    }
+    plans.push_back({controller, plan});
+    return plan;
+}
+
+void Animator::PlanLayer(const AnimatorController& controller, int layer, Plan& plan) {
+    const AnimatorLayer& source = controller.Layers[static_cast<size_t>(layer)];
+    const size_t firstTransition = plan.Transitions.size();
     for (const AnimatorTransition& transition : source.Transitions) {
-        TransitionPlan plan;
-        plan.Target = StateIndex(layer, transition.To);
-        plan.TargetName = transition.To;
-        plan.ExitTime = transition.ExitTime;
-        plan.Duration = transition.Duration;
-        plan.FirstCondition = _conditions.size();
+        TransitionPlan way;
+        way.Target = IndexByName(source.States, transition.To);
+        way.TargetName = transition.To;
+        way.ExitTime = transition.ExitTime;
+        way.Duration = transition.Duration;
+        way.FirstCondition = plan.Conditions.size();
         for (const AnimatorCondition& condition : transition.Conditions) {
             ConditionPlan test;
-            test.Parameter = ParameterIndex(condition.Parameter);
+            test.Parameter = IndexByName(controller.Parameters, condition.Parameter);
             test.Threshold = condition.Threshold;
             if (condition.Mode == "Greater") {
                 test.Mode = Test::Greater;
@@ -116,34 +140,32 @@ void Animator::PlanLayer(int layer) {
             } else if (condition.Mode == "IfNot") {
                 test.Mode = Test::IfNot;
             }
-            test.Trigger =
-                test.Parameter >= 0 && data.Parameters[static_cast<size_t>(test.Parameter)].Type == "Trigger";
-            _conditions.push_back(test);
+            test.Trigger = test.Parameter >= 0 &&
+                           controller.Parameters[static_cast<size_t>(test.Parameter)].Type == "Trigger";
+            plan.Conditions.push_back(test);
         }
-        plan.EndCondition = _conditions.size();
-        _transitions.push_back(std::move(plan));
+        way.EndCondition = plan.Conditions.size();
+        plan.Transitions.push_back(std::move(way));
     }
-    _layerStates.push_back(_states.size());
+    plan.LayerStates.push_back(plan.States.size());
     for (const AnimatorState& state : source.States) {
-        StatePlan plan;
-        const AnimationClip* clip = data.FindClip(state.Clip);
-        if (clip == nullptr && !state.Clip.empty()) {
-            Warn("clip", state.Clip);
-        }
-        plan.Clip = clip ? static_cast<int>(clip - data.Clips.data()) : -1;
-        plan.Speed = state.Speed;
-        plan.SpeedScaled = !state.SpeedParameter.empty();
-        plan.SpeedParameter = plan.SpeedScaled ? ParameterIndex(state.SpeedParameter) : -1;
-        plan.FirstTransition = _stateTransitions.size();
+        StatePlan entry;
+        const AnimationClip* clip = controller.FindClip(state.Clip);
+        entry.Clip = clip ? static_cast<int>(clip - controller.Clips.data()) : -1;
+        entry.Speed = state.Speed;
+        entry.SpeedScaled = !state.SpeedParameter.empty();
+        entry.SpeedParameter =
+            entry.SpeedScaled ? IndexByName(controller.Parameters, state.SpeedParameter) : -1;
+        entry.FirstTransition = plan.StateTransitions.size();
         for (size_t i = 0; i < source.Transitions.size(); ++i) {
             const AnimatorTransition& transition = source.Transitions[i];
             const bool fromAny = transition.From == ANY_STATE;
             if ((!fromAny && transition.From == state.Name) || (fromAny && transition.To != state.Name)) {
-                _stateTransitions.push_back(firstTransition + i);
+                plan.StateTransitions.push_back(firstTransition + i);
             }
         }
-        plan.EndTransition = _stateTransitions.size();
-        _states.push_back(plan);
+        entry.EndTransition = plan.StateTransitions.size();
+        plan.States.push_back(entry);
     }
 }
 
@@ -363,7 +385,7 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer, float
 
 bool Animator::ConditionsHold(const TransitionPlan& transition) const {
     for (size_t i = transition.FirstCondition; i < transition.EndCondition; ++i) {
-        const ConditionPlan& condition = _conditions[i];
+        const ConditionPlan& condition = _plan->Conditions[i];
         if (condition.Parameter < 0) {
             return false;
         }
@@ -394,8 +416,9 @@ bool Animator::ConditionsHold(const TransitionPlan& transition) const {
 
 void Animator::ConsumeTriggers(const TransitionPlan& transition) {
     for (size_t i = transition.FirstCondition; i < transition.EndCondition; ++i) {
-        if (_conditions[i].Trigger) {
-            _values[static_cast<size_t>(_conditions[i].Parameter)] = 0.0f;
+        const ConditionPlan& condition = _plan->Conditions[i];
+        if (condition.Trigger) {
+            _values[static_cast<size_t>(condition.Parameter)] = 0.0f;
         }
     }
 }
@@ -407,7 +430,7 @@ void Animator::TakeTransitions(int layer) {
     }
     const StatePlan& state = PlanOf(layer, runtime.State);
     for (size_t i = state.FirstTransition; i < state.EndTransition; ++i) {
-        const TransitionPlan& transition = _transitions[_stateTransitions[i]];
+        const TransitionPlan& transition = _plan->Transitions[_plan->StateTransitions[i]];
         if (transition.ExitTime >= 0.0f &&
             NormalizedTime(layer, runtime.State, runtime.Time) < transition.ExitTime) {
             continue;

@@ -103,7 +103,7 @@ private:
         std::string TargetName;
         float ExitTime = -1.0f;
         float Duration = 0.0f;
-        size_t FirstCondition = 0;  // its conditions: [FirstCondition, EndCondition) of _conditions
+        size_t FirstCondition = 0;  // its conditions: [FirstCondition, EndCondition) of the plan's
         size_t EndCondition = 0;
     };
     struct StatePlan {
@@ -111,17 +111,28 @@ private:
         float Speed = 1.0f;
         bool SpeedScaled = false;  // by the float parameter SpeedParameter (-1: none such, read as 0)
         int SpeedParameter = -1;
-        // The transitions that may leave it, in the layer's order: [FirstTransition, EndTransition) of
-        // _stateTransitions, which holds indices in _transitions.
+        // The transitions that may leave it, in the layer's order: [FirstTransition, EndTransition) of the
+        // plan's StateTransitions, which holds indices in its Transitions.
         size_t FirstTransition = 0;
         size_t EndTransition = 0;
     };
 
+    // A controller's plan, the same for every animator that plays it: built once per controller and shared,
+    // so that a crowd reads one copy.
+    struct Plan {
+        std::vector<StatePlan> States;    // every layer's states one after another
+        std::vector<size_t> LayerStates;  // where each layer's states start in States
+        std::vector<size_t> StateTransitions;
+        std::vector<TransitionPlan> Transitions;
+        std::vector<ConditionPlan> Conditions;
+    };
+    static std::shared_ptr<const Plan> PlanFor(const std::shared_ptr<const AnimatorController>& controller);
+    static void PlanLayer(const AnimatorController& controller, int layer, Plan& plan);
+
     bool Ready();
     void Setup();
-    void PlanLayer(int layer);
     const StatePlan& PlanOf(int layer, int state) const {
-        return _states[_layerStates[static_cast<size_t>(layer)] + static_cast<size_t>(state)];
+        return _plan->States[_plan->LayerStates[static_cast<size_t>(layer)] + static_cast<size_t>(state)];
     }
     float NormalizedTime(int layer, int state, float time) const;
     int ParameterIndex(std::string_view name) const;
@@ -145,11 +156,7 @@ private:
     std::vector<float> _values;
     std::vector<int> _ids;
     std::vector<LayerState> _layers;
-    std::vector<StatePlan> _states;    // every layer's states one after another
-    std::vector<size_t> _layerStates;  // where each layer's states start in _states
-    std::vector<size_t> _stateTransitions;
-    std::vector<TransitionPlan> _transitions;
-    std::vector<ConditionPlan> _conditions;
+    std::shared_ptr<const Plan> _plan;
     PoseChannels _pose;
     // ApplyPose's samples of the current and the previous state per channel, kept between frames so that a
     // frame allocates nothing; a value counts only where its flag is set.
