@@ -287,7 +287,7 @@ void Animator::SetLayerWeight(int layer, float weight) {
     _layers[static_cast<size_t>(layer)].Weight = weight;
 }
 
-const AnimationClip* Animator::ClipOf(int layer, int state) const {
+inline const AnimationClip* Animator::ClipOf(int layer, int state) const {
     if (layer < 0 || state < 0) {
         return nullptr;
     }
@@ -295,7 +295,7 @@ const AnimationClip* Animator::ClipOf(int layer, int state) const {
     return clip < 0 ? nullptr : &_data->Clips[static_cast<size_t>(clip)];
 }
 
-float Animator::StateSpeed(int layer, int state) const {
+inline float Animator::StateSpeed(int layer, int state) const {
     const StatePlan& plan = PlanOf(layer, state);
     float speed = plan.Speed;
     if (plan.SpeedScaled) {
@@ -304,7 +304,7 @@ float Animator::StateSpeed(int layer, int state) const {
     return speed;
 }
 
-float Animator::NormalizedTime(int layer, int state, float time) const {
+inline float Animator::NormalizedTime(int layer, int state, float time) const {
     const AnimationClip* clip = ClipOf(layer, state);
     return clip != nullptr && clip->Length > 0.0f ? time / clip->Length : 0.0f;
 }
