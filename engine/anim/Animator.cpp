@@ -66,22 +66,18 @@ void Animator::Setup() {
         _values.push_back(parameter.Default);
         _ids.push_back(StringToHash(parameter.Name));
     }
+    _plan = PlanFor(_data);
     _layers.clear();
-    _stateClips.clear();
     for (const AnimatorLayer& layer : data.Layers) {
-        std::vector<int> clips;
+        const int index = static_cast<int>(_layers.size());
         for (const AnimatorState& state : layer.States) {
-            const AnimationClip* clip = data.FindClip(state.Clip);
-            if (clip == nullptr && !state.Clip.empty()) {
+            if (!state.Clip.empty() && data.FindClip(state.Clip) == nullptr) {
                 Warn("clip", state.Clip);
             }
-            clips.push_back(clip ? static_cast<int>(clip - data.Clips.data()) : -1);
         }
-        _stateClips.push_back(std::move(clips));
         LayerState runtime;
         runtime.Weight = _layers.empty() ? 1.0f : layer.Weight;
         _layers.push_back(runtime);
-        const int index = static_cast<int>(_layers.size()) - 1;
         int start = layer.DefaultState.empty() ? 0 : StateIndex(index, layer.DefaultState);
         if (start < 0 || layer.States.empty()) {
             start = layer.States.empty() ? -1 : 0;
@@ -94,6 +90,83 @@ void Animator::Setup() {
     }
     _pose.Bind(*GetTransform(), clips);
     _setUp = true;
+}
+
+std::shared_ptr<const Animator::Plan> Animator::PlanFor(
+    const std::shared_ptr<const AnimatorController>& controller) {
+    // Keyed by the controller's ownership, not its address: an entry whose controller is gone is dropped,
+    // and a new controller at the same address is another key.
+    struct Entry {
+        std::weak_ptr<const AnimatorController> Controller;
+        std::shared_ptr<const Plan> Shared;
+    };
+    static std::vector<Entry> plans;
+    plans.erase(
+        std::remove_if(plans.begin(), plans.end(), [](const Entry& e) { return e.Controller.expired(); }),
+        plans.end());
+    for (const Entry& entry : plans) {
+        if (!entry.Controller.owner_before(controller) && !controller.owner_before(entry.Controller)) {
+            return entry.Shared;
+        }
+    }
+    auto plan = std::make_shared<Plan>();
+    for (size_t layer = 0; layer < controller->Layers.size(); ++layer) {
+        PlanLayer(*controller, static_cast<int>(layer), *plan);
+    }
+    plans.push_back({controller, plan});
+    return plan;
+}
+
+void Animator::PlanLayer(const AnimatorController& controller, int layer, Plan& plan) {
+    const AnimatorLayer& source = controller.Layers[static_cast<size_t>(layer)];
+    const size_t firstTransition = plan.Transitions.size();
+    for (const AnimatorTransition& transition : source.Transitions) {
+        TransitionPlan way;
+        way.Target = IndexByName(source.States, transition.To);
+        way.TargetName = transition.To;
+        way.ExitTime = transition.ExitTime;
+        way.Duration = transition.Duration;
+        way.FirstCondition = plan.Conditions.size();
+        for (const AnimatorCondition& condition : transition.Conditions) {
+            ConditionPlan test;
+            test.Parameter = IndexByName(controller.Parameters, condition.Parameter);
+            test.Threshold = condition.Threshold;
+            if (condition.Mode == "Greater") {
+                test.Mode = Test::Greater;
+            } else if (condition.Mode == "Less") {
+                test.Mode = Test::Less;
+            } else if (condition.Mode == "If") {
+                test.Mode = Test::If;
+            } else if (condition.Mode == "IfNot") {
+                test.Mode = Test::IfNot;
+            }
+            test.Trigger = test.Parameter >= 0 &&
+                           controller.Parameters[static_cast<size_t>(test.Parameter)].Type == "Trigger";
+            plan.Conditions.push_back(test);
+        }
+        way.EndCondition = plan.Conditions.size();
+        plan.Transitions.push_back(std::move(way));
+    }
+    plan.LayerStates.push_back(plan.States.size());
+    for (const AnimatorState& state : source.States) {
+        StatePlan entry;
+        const AnimationClip* clip = controller.FindClip(state.Clip);
+        entry.Clip = clip ? static_cast<int>(clip - controller.Clips.data()) : -1;
+        entry.Speed = state.Speed;
+        entry.SpeedScaled = !state.SpeedParameter.empty();
+        entry.SpeedParameter =
+            entry.SpeedScaled ? IndexByName(controller.Parameters, state.SpeedParameter) : -1;
+        entry.FirstTransition = plan.StateTransitions.size();
+        for (size_t i = 0; i < source.Transitions.size(); ++i) {
+            const AnimatorTransition& transition = source.Transitions[i];
+            const bool fromAny = transition.From == ANY_STATE;
+            if ((!fromAny && transition.From == state.Name) || (fromAny && transition.To != state.Name)) {
+                plan.StateTransitions.push_back(firstTransition + i);
+            }
+        }
+        entry.EndTransition = plan.StateTransitions.size();
+        plan.States.push_back(entry);
+    }
 }
 
 void Animator::Warn(std::string_view what, std::string_view name) const {
@@ -214,21 +287,26 @@ void Animator::SetLayerWeight(int layer, float weight) {
     _layers[static_cast<size_t>(layer)].Weight = weight;
 }
 
-const AnimationClip* Animator::ClipOf(int layer, int state) const {
+inline const AnimationClip* Animator::ClipOf(int layer, int state) const {
     if (layer < 0 || state < 0) {
         return nullptr;
     }
-    const int clip = _stateClips[static_cast<size_t>(layer)][static_cast<size_t>(state)];
+    const int clip = PlanOf(layer, state).Clip;
     return clip < 0 ? nullptr : &_data->Clips[static_cast<size_t>(clip)];
 }
 
-float Animator::StateSpeed(int layer, int state) const {
-    const AnimatorState& data = _data->Layers[static_cast<size_t>(layer)].States[static_cast<size_t>(state)];
-    float speed = data.Speed;
-    if (!data.SpeedParameter.empty()) {
-        speed *= GetFloat(data.SpeedParameter);
+inline float Animator::StateSpeed(int layer, int state) const {
+    const StatePlan& plan = PlanOf(layer, state);
+    float speed = plan.Speed;
+    if (plan.SpeedScaled) {
+        speed *= plan.SpeedParameter < 0 ? 0.0f : _values[static_cast<size_t>(plan.SpeedParameter)];
     }
     return speed;
+}
+
+inline float Animator::NormalizedTime(int layer, int state, float time) const {
+    const AnimationClip* clip = ClipOf(layer, state);
+    return clip != nullptr && clip->Length > 0.0f ? time / clip->Length : 0.0f;
 }
 
 AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
@@ -244,7 +322,7 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
     if (const AnimationClip* clip = ClipOf(layer, runtime.State)) {
         info.Length = clip->Length;
         info.Loop = clip->Loop;
-        info.NormalizedTime = clip->Length > 0.0f ? runtime.Time / clip->Length : 0.0f;
+        info.NormalizedTime = NormalizedTime(layer, runtime.State, runtime.Time);
     }
     return info;
 }
@@ -305,22 +383,29 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer, float
 
 // ---- Frame ----
 
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
-    for (const AnimatorCondition& condition : transition.Conditions) {
-        const int index = ParameterIndex(condition.Parameter);
-        if (index < 0) {
+bool Animator::ConditionsHold(const TransitionPlan& transition) const {
+    for (size_t i = transition.FirstCondition; i < transition.EndCondition; ++i) {
+        const ConditionPlan& condition = _plan->Conditions[i];
+        if (condition.Parameter < 0) {
             return false;
         }
-        const float value = _values[static_cast<size_t>(index)];
+        const float value = _values[static_cast<size_t>(condition.Parameter)];
         bool holds = false;
-        if (condition.Mode == "Greater") {
-            holds = value > condition.Threshold;
-        } else if (condition.Mode == "Less") {
-            holds = value < condition.Threshold;
-        } else if (condition.Mode == "If") {
-            holds = value != 0.0f;
-        } else if (condition.Mode == "IfNot") {
-            holds = value == 0.0f;
+        switch (condition.Mode) {
+            case Test::Greater:
+                holds = value > condition.Threshold;
+                break;
+            case Test::Less:
+                holds = value < condition.Threshold;
+                break;
+            case Test::If:
+                holds = value != 0.0f;
+                break;
+            case Test::IfNot:
+                holds = value == 0.0f;
+                break;
+            case Test::Never:
+                break;
         }
         if (!holds) {
             return false;
@@ -329,43 +414,36 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     return true;
 }
 
-void Animator::ConsumeTriggers(const AnimatorTransition& transition) {
-    for (const AnimatorCondition& condition : transition.Conditions) {
-        const int index = ParameterIndex(condition.Parameter);
-        if (index >= 0 && _data->Parameters[static_cast<size_t>(index)].Type == "Trigger") {
-            _values[static_cast<size_t>(index)] = 0.0f;
+void Animator::ConsumeTriggers(const TransitionPlan& transition) {
+    for (size_t i = transition.FirstCondition; i < transition.EndCondition; ++i) {
+        const ConditionPlan& condition = _plan->Conditions[i];
+        if (condition.Trigger) {
+            _values[static_cast<size_t>(condition.Parameter)] = 0.0f;
         }
     }
 }
 
 void Animator::TakeTransitions(int layer) {
-    LayerState& runtime = _layers[static_cast<size_t>(layer)];
+    const LayerState& runtime = _layers[static_cast<size_t>(layer)];
     if (runtime.State < 0 || runtime.Previous >= 0) {
         return;
     }
-    const AnimatorLayer& data = _data->Layers[static_cast<size_t>(layer)];
-    const std::string& current = data.States[static_cast<size_t>(runtime.State)].Name;
-    for (const AnimatorTransition& transition : data.Transitions) {
-        const bool fromAny = transition.From == ANY_STATE;
-        if (!fromAny && transition.From != current) {
-            continue;
-        }
-        if (fromAny && transition.To == current) {
-            continue;
-        }
-        if (transition.ExitTime >= 0.0f && GetCurrentStateInfo(layer).NormalizedTime < transition.ExitTime) {
+    const StatePlan& state = PlanOf(layer, runtime.State);
+    for (size_t i = state.FirstTransition; i < state.EndTransition; ++i) {
+        const TransitionPlan& transition = _plan->Transitions[_plan->StateTransitions[i]];
+        if (transition.ExitTime >= 0.0f &&
+            NormalizedTime(layer, runtime.State, runtime.Time) < transition.ExitTime) {
             continue;
         }
         if (!ConditionsHold(transition)) {
             continue;
         }
-        const int target = StateIndex(layer, transition.To);
-        if (target < 0) {
-            Warn("state", transition.To);
+        if (transition.Target < 0) {
+            Warn("state", transition.TargetName);
             continue;
         }
         ConsumeTriggers(transition);
-        Enter(layer, target, 0.0f, transition.Duration);
+        Enter(layer, transition.Target, 0.0f, transition.Duration);
         return;
     }
 }
@@ -423,7 +501,7 @@ void Animator::ApplyPose() {
         }
         std::fill(hasCurrent.begin(), hasCurrent.end(), 0);
         std::fill(hasPrevious.begin(), hasPrevious.end(), 0);
-        const int clip = _stateClips[static_cast<size_t>(layer)][static_cast<size_t>(runtime.State)];
+        const int clip = PlanOf(layer, runtime.State).Clip;
         if (const AnimationClip* data = ClipOf(layer, runtime.State)) {
             _pose.SampleClip(clip, data->LocalTime(runtime.Time), current, hasCurrent);
         }
@@ -431,8 +509,7 @@ void Animator::ApplyPose() {
         if (runtime.Previous >= 0) {
             blend = runtime.FadeDuration > 0.0f ? std::clamp(runtime.Fade / runtime.FadeDuration, 0.0f, 1.0f)
                                                 : 1.0f;
-            const int previousClip =
-                _stateClips[static_cast<size_t>(layer)][static_cast<size_t>(runtime.Previous)];
+            const int previousClip = PlanOf(layer, runtime.Previous).Clip;
             if (const AnimationClip* data = ClipOf(layer, runtime.Previous)) {
                 _pose.SampleClip(previousClip, data->LocalTime(runtime.PreviousTime), previous, hasPrevious);
             }

@@ -90,16 +90,59 @@ private:
         float Weight = 1.0f;
     };
 
+    // What Setup works out from the controller once, so that a frame looks up no names.
+    enum class Test { Greater, Less, If, IfNot, Never };
+    struct ConditionPlan {
+        int Parameter = -1;  // -1: no such parameter, and the transition is never taken
+        Test Mode = Test::Never;
+        float Threshold = 0.0f;
+        bool Trigger = false;  // used up when its transition is taken
+    };
+    struct TransitionPlan {
+        int Target = -1;  // -1: no such state (warned about when the transition would be taken)
+        std::string TargetName;
+        float ExitTime = -1.0f;
+        float Duration = 0.0f;
+        size_t FirstCondition = 0;  // its conditions: [FirstCondition, EndCondition) of the plan's
+        size_t EndCondition = 0;
+    };
+    struct StatePlan {
+        int Clip = -1;  // index in the controller's clips
+        float Speed = 1.0f;
+        bool SpeedScaled = false;  // by the float parameter SpeedParameter (-1: none such, read as 0)
+        int SpeedParameter = -1;
+        // The transitions that may leave it, in the layer's order: [FirstTransition, EndTransition) of the
+        // plan's StateTransitions, which holds indices in its Transitions.
+        size_t FirstTransition = 0;
+        size_t EndTransition = 0;
+    };
+
+    // A controller's plan, the same for every animator that plays it: built once per controller and shared,
+    // so that a crowd reads one copy.
+    struct Plan {
+        std::vector<StatePlan> States;    // every layer's states one after another
+        std::vector<size_t> LayerStates;  // where each layer's states start in States
+        std::vector<size_t> StateTransitions;
+        std::vector<TransitionPlan> Transitions;
+        std::vector<ConditionPlan> Conditions;
+    };
+    static std::shared_ptr<const Plan> PlanFor(const std::shared_ptr<const AnimatorController>& controller);
+    static void PlanLayer(const AnimatorController& controller, int layer, Plan& plan);
+
     bool Ready();
     void Setup();
+    const StatePlan& PlanOf(int layer, int state) const {
+        return _plan->States[_plan->LayerStates[static_cast<size_t>(layer)] + static_cast<size_t>(state)];
+    }
+    float NormalizedTime(int layer, int state, float time) const;
     int ParameterIndex(std::string_view name) const;
     int ParameterIndex(int id) const;
     int StateIndex(int layer, std::string_view name) const;
     int FindLayerOf(std::string_view state) const;
     const AnimationClip* ClipOf(int layer, int state) const;
     float StateSpeed(int layer, int state) const;
-    bool ConditionsHold(const AnimatorTransition& transition) const;
-    void ConsumeTriggers(const AnimatorTransition& transition);
+    bool ConditionsHold(const TransitionPlan& transition) const;
+    void ConsumeTriggers(const TransitionPlan& transition);
     void TakeTransitions(int layer);
     void Enter(int layer, int state, float normalizedTime, float fadeSeconds);
     void Warn(std::string_view what, std::string_view name) const;
@@ -113,7 +156,7 @@ private:
     std::vector<float> _values;
     std::vector<int> _ids;
     std::vector<LayerState> _layers;
-    std::vector<std::vector<int>> _stateClips;  // per layer and state: index in the controller's clips
+    std::shared_ptr<const Plan> _plan;
     PoseChannels _pose;
     // ApplyPose's samples of the current and the previous state per channel, kept between frames so that a
     // frame allocates nothing; a value counts only where its flag is set.

@@ -11,18 +11,40 @@ bool NearlyEqual(const glm::vec3& a, const glm::vec3& b) {
 
 }  // namespace
 
+glm::quat Slerp(const glm::quat& from, const glm::quat& to, float weight) {
+    if (weight != 1.0f) {
+        return glm::slerp(from, to, weight);
+    }
+    // glm::slerp's own steps at weight 1: the same sign choice, the same branch and the same arithmetic.
+    glm::quat target = to;
+    float cosTheta = glm::dot(from, to);
+    if (cosTheta < 0.0f) {
+        target = -to;
+        cosTheta = -cosTheta;
+    }
+    if (!(cosTheta <= 1.0f - glm::epsilon<float>())) {
+        // Nearly equal (a linear mix there, no sines) or not a number.
+        return glm::slerp(from, to, weight);
+    }
+    // The angle is finite here, so sin((1 - 1) * angle) is sin(+0), exactly +0, and sin(1 * angle) is the
+    // divisor sin(angle): one sine gives all three.
+    const float sine = std::sin(std::acos(cosTheta));
+    return (0.0f * from + sine * target) / sine;
+}
+
 void PoseChannels::Bind(Transform& root, const std::vector<const AnimationClip*>& clips) {
     _channels.clear();
-    _curveChannels.clear();
-    _heldRotations.clear();
+    _bindings.clear();
+    _clipBindings.clear();
     _clips = clips;
     for (const AnimationClip* clip : clips) {
-        std::vector<int> indices;
-        std::vector<HeldRotations>& held = _heldRotations.emplace_back();
+        _clipBindings.push_back(_bindings.size());
         for (const TransformCurve& curve : clip->Curves) {
-            held.push_back(curve.Keys.empty() ? HeldRotations{}
-                                              : HeldRotations{QuaternionFromEuler(curve.Keys.front().Value),
-                                                              QuaternionFromEuler(curve.Keys.back().Value)});
+            CurveBinding& binding = _bindings.emplace_back();
+            if (!curve.Keys.empty()) {
+                binding.Held = {QuaternionFromEuler(curve.Keys.front().Value),
+                                QuaternionFromEuler(curve.Keys.back().Value)};
+            }
             Transform* target = curve.Path.empty() ? &root : root.Find(curve.Path);
             Kind kind = Kind::Position;
             if (curve.Property == "localEulerAngles" || curve.Property == "localRotation") {
@@ -30,8 +52,8 @@ void PoseChannels::Bind(Transform& root, const std::vector<const AnimationClip*>
             } else if (curve.Property == "localScale") {
                 kind = Kind::Scale;
             }
+            binding.Property = kind;
             if (target == nullptr) {
-                indices.push_back(-1);
                 continue;
             }
             int index = -1;
@@ -47,10 +69,10 @@ void PoseChannels::Bind(Transform& root, const std::vector<const AnimationClip*>
                 index = static_cast<int>(_channels.size());
                 _channels.push_back(channel);
             }
-            indices.push_back(index);
+            binding.Channel = index;
         }
-        _curveChannels.push_back(std::move(indices));
     }
+    _clipBindings.push_back(_bindings.size());
     _current.resize(_channels.size());
     BeginFrame();
     _bound = true;
@@ -67,34 +89,33 @@ void PoseChannels::SampleClip(int clip, float localTime, std::vector<Value>& out
     if (clip < 0 || static_cast<size_t>(clip) >= _clips.size()) {
         return;
     }
-    const AnimationClip& data = *_clips[static_cast<size_t>(clip)];
-    const std::vector<int>& indices = _curveChannels[static_cast<size_t>(clip)];
-    const std::vector<HeldRotations>& held = _heldRotations[static_cast<size_t>(clip)];
-    for (size_t i = 0; i < data.Curves.size(); ++i) {
-        const int channel = indices[i];
-        if (channel < 0) {
+    const std::vector<TransformCurve>& curves = _clips[static_cast<size_t>(clip)]->Curves;
+    const CurveBinding* bindings = _bindings.data() + _clipBindings[static_cast<size_t>(clip)];
+    for (size_t i = 0; i < curves.size(); ++i) {
+        const CurveBinding& binding = bindings[i];
+        if (binding.Channel < 0) {
             continue;
         }
-        const TransformCurve& curve = data.Curves[i];
-        Value& value = out[static_cast<size_t>(channel)];
-        if (_channels[static_cast<size_t>(channel)].Property != Kind::Rotation) {
+        const TransformCurve& curve = curves[i];
+        Value& value = out[static_cast<size_t>(binding.Channel)];
+        if (binding.Property != Kind::Rotation) {
             value.Vector = curve.Sample(localTime);
         } else if (!curve.Keys.empty() && localTime <= curve.Keys.front().Time) {
             // Held before the first key, as Sample holds it; the rotation of the key was worked out once.
-            value.Rotation = held[i].First;
+            value.Rotation = binding.Held.First;
         } else if (!curve.Keys.empty() && localTime >= curve.Keys.back().Time) {
-            value.Rotation = held[i].Last;
+            value.Rotation = binding.Held.Last;
         } else {
             value.Rotation = QuaternionFromEuler(curve.Sample(localTime));
         }
-        has[static_cast<size_t>(channel)] = 1;
+        has[static_cast<size_t>(binding.Channel)] = 1;
     }
 }
 
 PoseChannels::Value PoseChannels::Mix(size_t channel, const Value& a, const Value& b, float weight) const {
     Value result;
     if (_channels[channel].Property == Kind::Rotation) {
-        result.Rotation = glm::slerp(a.Rotation, b.Rotation, weight);
+        result.Rotation = Slerp(a.Rotation, b.Rotation, weight);
     } else {
         result.Vector = glm::mix(a.Vector, b.Vector, weight);
     }

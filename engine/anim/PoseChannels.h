@@ -43,21 +43,29 @@ private:
         Kind Property;
         Value Rest;
     };
-
-    std::vector<Channel> _channels;
-    std::vector<Value> _current;
     // The rotations of a rotation curve's first and last keys, which it holds before and after them.
     struct HeldRotations {
         glm::quat First{1.0f, 0.0f, 0.0f, 0.0f};
         glm::quat Last{1.0f, 0.0f, 0.0f, 0.0f};
     };
+    // A curve of a clip bound to its channel (-1: its transform was not found), with the channel's property
+    // and, for rotations, the held rotations, so that sampling reads one array.
+    struct CurveBinding {
+        int Channel = -1;
+        Kind Property = Kind::Position;
+        HeldRotations Held;
+    };
 
-    // For each clip, the channel of each of its curves (-1: its transform was not found).
-    std::vector<std::vector<int>> _curveChannels;
-    // For each clip, the held rotations of each of its curves (unused for other properties).
-    std::vector<std::vector<HeldRotations>> _heldRotations;
+    std::vector<Channel> _channels;
+    std::vector<Value> _current;
+    // The curves' bindings of every clip one after another; clip i's are [_clipBindings[i], [i + 1]).
+    std::vector<CurveBinding> _bindings;
+    std::vector<size_t> _clipBindings;
     std::vector<const AnimationClip*> _clips;
     bool _bound = false;
 };
+
+// glm::slerp(from, to, weight), bit for bit; at weight 1 it takes one sine where glm::slerp takes three.
+glm::quat Slerp(const glm::quat& from, const glm::quat& to, float weight);
 
 }  // namespace Engine

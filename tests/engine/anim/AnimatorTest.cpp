@@ -316,6 +316,33 @@ TEST_F(AnimatorTest, EventHandlerDestroyingTheCharacterStopsLaterEvents) {
     EXPECT_EQ(calls, 1);
 }
 
+// Animators share what they work out from a controller: characters with controllers that differ only in a
+// transition's target each take their own, side by side and again once the first controllers are gone.
+TEST(AnimatorControllerTest, EachControllerIsReadForItself) {
+    const std::vector<std::string> targets = {"walk", "attack", "raise"};
+    for (const char* round : {"first", "after the first ones are gone"}) {
+        SCOPED_TRACE(round);
+        std::vector<Animator*> animators;
+        for (const std::string& target : targets) {
+            std::string json = CONTROLLER;
+            const std::string from = R"("to": "walk")";
+            json.replace(json.find(from), from.size(), R"("to": ")" + target + "\"");
+            auto controller = std::make_shared<AnimatorController>();
+            Engine::FromJson(Engine::Json::parse(json), *controller);
+            SceneObject* body = SceneObject::Create("Body");
+            SceneObject::Create("Leg", body->GetTransform());
+            animators.push_back(body->AddComponent<Animator>());
+            animators.back()->SetController(std::move(controller));
+            animators.back()->SetFloat("Speed", 1.0f);
+        }
+        EngineLoop::Frame(0.1f);
+        for (size_t i = 0; i < targets.size(); ++i) {
+            EXPECT_EQ(animators[i]->GetCurrentStateInfo(0).Name, targets[i]);
+        }
+        EngineLoop::Reset();
+    }
+}
+
 TEST(AnimatorAssetTest, LoadsItsControllerByName) {
     const auto folder = std::filesystem::temp_directory_path() / "frontier_anim_test";
     std::filesystem::create_directories(folder / "Animators");
