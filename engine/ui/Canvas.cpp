@@ -133,6 +133,10 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     return kept.InDrawOrder;
 }
 
+uint64_t Canvas::RegistryStamp() {
+    return RegistryVersion();
+}
+
 void Canvas::Awake() {
     if (Owner()->GetComponent<RectTransform>() == nullptr) {
         Owner()->AddComponent<RectTransform>();

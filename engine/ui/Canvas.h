@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <tuple>
 #include <vector>
@@ -33,6 +34,8 @@ class Canvas : public Behaviour {
 public:
     // Enabled root canvases, in draw order.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // Raised whenever a canvas is enabled or disabled (activation and destruction included).
+    static uint64_t RegistryStamp();
 
     RenderMode GetRenderMode() const { return _renderMode; }
     void SetRenderMode(RenderMode mode) { _renderMode = mode; }

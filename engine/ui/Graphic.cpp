@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiComponents.h"
@@ -28,8 +29,17 @@ std::span<const UiQuad> Graphic::Quads(std::vector<UiQuad>& scratch) const {
 }
 
 Canvas* Graphic::GetCanvas() const {
+    if (Canvas* kept = _canvas.Get(); kept != nullptr && kept->IsActiveAndEnabled() &&
+                                      _canvasRegistryStamp == Canvas::RegistryStamp() &&
+                                      _canvasHierarchyStamp == Transform::HierarchyStamp()) {
+        return kept;
+    }
+    _canvas = nullptr;
     for (const SceneObject* o = Owner(); o != nullptr; o = o->Parent()) {
         if (Canvas* canvas = UiComponents::First<Canvas>(*o); canvas && canvas->IsActiveAndEnabled()) {
+            _canvas = canvas;
+            _canvasRegistryStamp = Canvas::RegistryStamp();
+            _canvasHierarchyStamp = Transform::HierarchyStamp();
             return canvas;
         }
     }

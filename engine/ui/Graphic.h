@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Color.h"
 #include "engine/render/IRenderer.h"
 #include "engine/ui/UiQuad.h"
@@ -77,6 +78,11 @@ private:
     mutable const SceneObject* _rectOwner = nullptr;
     mutable RectTransform* _rect = nullptr;
     mutable uint64_t _rectGeneration = 0;
+    // The canvas found last, asked for by labels every frame. It stands while no canvas was enabled or
+    // disabled and no object changed parent since, and it is still enabled.
+    mutable Ref<Canvas> _canvas;
+    mutable uint64_t _canvasRegistryStamp = 0;
+    mutable uint64_t _canvasHierarchyStamp = 0;
     mutable DrawnVertices _drawn;
 };
 

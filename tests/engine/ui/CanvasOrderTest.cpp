@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
 #include "tests/engine/RenderTestFixture.h"
 
 namespace {
@@ -86,6 +87,68 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"CanvasAdded",
                   [](Canvases&) { SceneObject::Create("E")->AddComponent<Canvas>()->SetSortingOrder(1); },
                   {"B", "C", "A", "E"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct GraphicCanvasCase {
+    const char* Name;
+    // Changes the canvases A (with D inside it), C beside them and the image G inside D, after G's canvas
+    // has been asked for once.
+    std::function<void(Canvases&, SceneObject& image)> Change;
+    const char* Expected;
+};
+
+class GraphicCanvasTest : public FrontierTest::RenderTest,
+                          public ::testing::WithParamInterface<GraphicCanvasCase> {
+protected:
+    Canvas* MakeCanvas(const std::string& name, Engine::Transform* parent) {
+        return UiObject(name, parent)->AddComponent<Canvas>();
+    }
+    static std::string CanvasName(const Engine::Graphic& graphic) {
+        const Canvas* canvas = graphic.GetCanvas();
+        return canvas != nullptr ? canvas->Owner()->Name() : "none";
+    }
+};
+
+// A graphic's canvas asked for again is the nearest enabled one after every change of who is enabled and
+// who is under whom.
+TEST_P(GraphicCanvasTest, CanvasAskedForAgainFollowsEveryChange) {
+    Canvases canvases;
+    canvases["A"] = MakeCanvas("A", nullptr);
+    canvases["C"] = MakeCanvas("C", nullptr);
+    canvases["D"] = MakeCanvas("D", canvases["A"]->GetTransform());
+    SceneObject* image = UiObject("G", canvases["D"]->GetTransform());
+    const auto* graphic = image->AddComponent<Engine::UiImage>();
+    ASSERT_EQ(CanvasName(*graphic), "D");
+    GetParam().Change(canvases, *image);
+    EXPECT_EQ(CanvasName(*graphic), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, GraphicCanvasTest,
+    ::testing::Values(
+        GraphicCanvasCase{"Unchanged", [](Canvases&, SceneObject&) {}, "D"},
+        GraphicCanvasCase{"NearestDisabled", [](Canvases& c, SceneObject&) { c["D"]->SetEnabled(false); },
+                          "A"},
+        GraphicCanvasCase{"NearestDisabledAndEnabledAgain",
+                          [](Canvases& c, SceneObject&) {
+                              c["D"]->SetEnabled(false);
+                              c["D"]->SetEnabled(true);
+                          },
+                          "D"},
+        GraphicCanvasCase{"NearestDestroyed",
+                          [](Canvases& c, SceneObject&) { Engine::Scene::DestroyImmediate(c["D"]); }, "A"},
+        GraphicCanvasCase{"AllAboveDisabled",
+                          [](Canvases& c, SceneObject&) {
+                              c["D"]->SetEnabled(false);
+                              c["A"]->SetEnabled(false);
+                          },
+                          "none"},
+        GraphicCanvasCase{
+            "MovedUnderAnother",
+            [](Canvases& c, SceneObject& image) { image.GetTransform()->SetParent(c["C"]->GetTransform()); },
+            "C"},
+        GraphicCanvasCase{"CanvasAddedOnItsObject",
+                          [](Canvases&, SceneObject& image) { image.AddComponent<Canvas>(); }, "G"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
