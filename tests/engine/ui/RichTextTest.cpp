@@ -154,6 +154,24 @@ INSTANTIATE_TEST_SUITE_P(Alignments, RichTextAlignmentTest,
                                                          -1}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A label changed after drawing must draw what a label made with the change draws (after against
+// expected), and the change must show (after against before).
+void ExpectDrawnAsFresh(const std::vector<Engine::UiQuad>& before, const std::vector<Engine::UiQuad>& after,
+                        const std::vector<Engine::UiQuad>& expected) {
+    ASSERT_EQ(after.size(), expected.size());
+    bool changed = after.size() != before.size();
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].Corners, expected[i].Corners) << "quad " << i;
+        EXPECT_EQ(after[i].Uvs, expected[i].Uvs) << "quad " << i;
+        EXPECT_EQ(after[i].Color, expected[i].Color) << "quad " << i;
+        EXPECT_EQ(after[i].Texture, expected[i].Texture) << "quad " << i;
+        changed = changed || (i < before.size() &&
+                              (after[i].Corners != before[i].Corners || after[i].Uvs != before[i].Uvs ||
+                               after[i].Color != before[i].Color || after[i].Texture != before[i].Texture));
+    }
+    EXPECT_TRUE(changed) << "the case must change what is drawn";
+}
+
 // A label drawn once and then changed must draw what a label made with the change draws: the quads kept
 // between frames may not outlive what they were built from.
 struct RedrawCase {
@@ -177,16 +195,7 @@ TEST_P(RichTextRedrawTest, AChangeAfterDrawingShowsInTheNextDraw) {
     std::vector<Engine::UiQuad> expected;
     fresh->Populate(expected);
 
-    ASSERT_EQ(after.size(), expected.size());
-    bool changed = after.size() != before.size();
-    for (size_t i = 0; i < after.size(); ++i) {
-        EXPECT_EQ(after[i].Corners, expected[i].Corners) << "quad " << i;
-        EXPECT_EQ(after[i].Uvs, expected[i].Uvs) << "quad " << i;
-        EXPECT_EQ(after[i].Color, expected[i].Color) << "quad " << i;
-        changed = changed || (i < before.size() &&
-                              (after[i].Corners != before[i].Corners || after[i].Color != before[i].Color));
-    }
-    EXPECT_TRUE(changed) << "the case must change what is drawn";
+    ExpectDrawnAsFresh(before, after, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,16 +246,7 @@ TEST_P(RichTextSpriteRedrawTest, ASpriteChangeAfterDrawingShowsInTheNextDraw) {
     std::vector<Engine::UiQuad> expected;
     fresh->Populate(expected);
 
-    ASSERT_EQ(after.size(), expected.size());
-    bool changed = after.size() != before.size();
-    for (size_t i = 0; i < after.size(); ++i) {
-        EXPECT_EQ(after[i].Corners, expected[i].Corners) << "quad " << i;
-        EXPECT_EQ(after[i].Uvs, expected[i].Uvs) << "quad " << i;
-        EXPECT_EQ(after[i].Texture, expected[i].Texture) << "quad " << i;
-        changed = changed || (i < before.size() &&
-                              (after[i].Uvs != before[i].Uvs || after[i].Texture != before[i].Texture));
-    }
-    EXPECT_TRUE(changed) << "the case must change what is drawn";
+    ExpectDrawnAsFresh(before, after, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, RichTextSpriteRedrawTest,
