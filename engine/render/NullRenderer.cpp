@@ -16,27 +16,14 @@ void NullRenderer::BeginFrame(int width, int height, const Color& clear) {
     _ui.clear();
 }
 
-namespace {
-
-// Meshes made and dropped during a long run leave addresses behind; the list starts again past this many.
-constexpr size_t MAX_NAME_ADDRESSES = 4096;
-
-}  // namespace
-
 std::string_view NullRenderer::Kept(const std::string& name) {
     if (name.empty()) {
         return {};
     }
-    // Meshes and textures hand over their own name: its address finds the kept copy without hashing the
-    // text, and the text is compared in case another name was made at the same address since.
-    if (_namesByAddress.size() > MAX_NAME_ADDRESSES) {
-        _namesByAddress.clear();
+    if (const auto found = _names.find(std::string_view(name)); found != _names.end()) {
+        return *found;
     }
-    std::string_view& seen = _namesByAddress[&name];
-    if (seen != name) {
-        seen = *_names.insert(name).first;
-    }
-    return seen;
+    return *_names.insert(name).first;
 }
 
 void NullRenderer::DrawMesh(const MeshDraw& draw) {

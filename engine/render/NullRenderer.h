@@ -3,7 +3,6 @@
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -50,6 +49,10 @@ public:
     std::vector<UiRecord> UiQuadsWithTexture(const std::string& texture) const;
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     std::string_view Kept(const std::string& name);
 
     int _width = 0;
@@ -59,8 +62,7 @@ private:
     std::vector<MeshRecord> _meshes;
     std::vector<UiRecord> _ui;
     int _framesFinished = 0;
-    std::unordered_set<std::string> _names;
-    std::unordered_map<const std::string*, std::string_view> _namesByAddress;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> _names;
 };
 
 }  // namespace Engine
