@@ -16,23 +16,13 @@ void NullRenderer::BeginFrame(int width, int height, const Color& clear) {
     _ui.clear();
 }
 
-std::string_view NullRenderer::Kept(const std::string& name) {
-    if (name.empty()) {
-        return {};
-    }
-    if (const auto found = _names.find(std::string_view(name)); found != _names.end()) {
-        return *found;
-    }
-    return *_names.insert(name).first;
-}
-
 void NullRenderer::DrawMesh(const MeshDraw& draw) {
-    _meshes.push_back(
-        {draw.Mesh ? Kept(draw.Mesh->Name()) : std::string_view(), draw.Model, draw.Color, draw.Unlit});
+    _meshes.push_back({draw.Mesh ? draw.Mesh->Name() : std::string(), draw.Model, draw.Color, draw.Unlit});
 }
 
 void NullRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vertices, bool depthTested) {
-    const std::string_view name = texture ? Kept(texture->Name()) : std::string_view();
+    static const std::string plain;
+    const std::string& name = texture ? texture->Name() : plain;
     for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
         UiRecord record;
         record.Texture = name;

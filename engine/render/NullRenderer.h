@@ -2,8 +2,6 @@
 
 #include <glm/glm.hpp>
 #include <string>
-#include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/render/IRenderer.h"
@@ -14,18 +12,16 @@ namespace Engine {
 // without a GPU. Each frame's records replace the previous frame's.
 class NullRenderer final : public IRenderer {
 public:
-    // Names are views of the renderer's own copies, which live as long as the renderer: a frame's records
-    // copy no strings.
     struct MeshRecord {
-        std::string_view Mesh;
+        std::string Mesh;
         glm::mat4 Model{1.0f};
         Engine::Color Color;
         bool Unlit = false;
         glm::vec3 Position() const { return glm::vec3(Model[3]); }
     };
     struct UiRecord {
-        std::string_view Texture;  // empty for plain colour
-        glm::vec2 Min{0.0f};       // bounds of the quad's corners, in screen pixels
+        std::string Texture;  // empty for plain colour
+        glm::vec2 Min{0.0f};  // bounds of the quad's corners, in screen pixels
         glm::vec2 Max{0.0f};
         Engine::Color Color;  // of the first corner
         bool DepthTested = false;
@@ -49,12 +45,6 @@ public:
     std::vector<UiRecord> UiQuadsWithTexture(const std::string& texture) const;
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    std::string_view Kept(const std::string& name);
-
     int _width = 0;
     int _height = 0;
     Color _clear;
@@ -62,7 +52,6 @@ private:
     std::vector<MeshRecord> _meshes;
     std::vector<UiRecord> _ui;
     int _framesFinished = 0;
-    std::unordered_set<std::string, NameHash, std::equal_to<>> _names;
 };
 
 }  // namespace Engine
