@@ -21,16 +21,6 @@ TargetContainer::WeakList TargetContainer::_allies;
 TargetContainer::WeakList TargetContainer::_neutrals;
 TargetContainer::WeakList TargetContainer::_buildings;
 
-namespace {
-
-template <class List>
-bool Holds(const List& list, const IAttackTarget* target) {
-    return std::any_of(list.begin(), list.end(),
-                       [target](const auto& entry) { return entry.Live() == target; });
-}
-
-}  // namespace
-
 void TargetContainer::AddTarget(const std::shared_ptr<IAttackTarget>& target) {
     if (!target) {
         return;
@@ -46,7 +36,8 @@ void TargetContainer::AddTarget(const std::shared_ptr<IAttackTarget>& target) {
         SubscribeRemoval(target);
         return;
     }
-    if (Holds(*list, target.get())) {
+    if (std::any_of(list->begin(), list->end(),
+                    [&target](const Listed& entry) { return entry.Live() == target.get(); })) {
         return;
     }
     list->push_back({target, target.get()});
