@@ -19,9 +19,12 @@ public:
     // Unique for the run; never reused.
     uint64_t InstanceId() const { return _instanceId; }
     bool IsDestroyed() const { return _destroyed; }
+    // Raised whenever anything is marked destroyed, so that a cache of what it found alive can tell that
+    // it still holds.
+    static uint64_t DestroyStamp();
 
 protected:
-    void MarkDestroyed() { _destroyed = true; }
+    void MarkDestroyed();
 
 private:
     friend class Scene;

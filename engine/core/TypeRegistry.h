@@ -27,7 +27,8 @@ public:
         std::function<Component*(SceneObject&)> Add;
         // The component's described fields as a JSON object.
         std::function<Json(const Component&)> Write;
-        // Reads the described fields present in the object; absent ones keep their values.
+        // Reads the described fields present in the object; absent ones keep their values. A type with a
+        // FieldsRead() member hears of it afterwards (its fields were written behind its setters).
         std::function<void(const Json&, Component&)> Read;
     };
 
@@ -47,6 +48,9 @@ public:
         type.Read = [](const Json& json, Component& component) {
             if constexpr (Described<T>) {
                 FromJson(json, static_cast<T&>(component));
+            }
+            if constexpr (requires(T & read) { read.FieldsRead(); }) {
+                static_cast<T&>(component).FieldsRead();
             }
         };
         Add(std::move(type));

@@ -16,6 +16,12 @@ uint64_t& Generations() {
     return generation;
 }
 
+// Raised whenever the anchors, pivot or size of any rectangle change, or a rectangle is made or freed.
+uint64_t& InputChanges() {
+    static uint64_t changes = 1;
+    return changes;
+}
+
 uint64_t NextStamp() {
     static uint64_t stamp = 0;
     return ++stamp;
@@ -25,10 +31,31 @@ uint64_t NextStamp() {
 
 RectTransform::RectTransform() {
     ++Generations();
+    ++InputChanges();
 }
 
 RectTransform::~RectTransform() {
     ++Generations();
+    ++InputChanges();
+}
+
+void RectTransform::FieldsRead() {
+    ++InputChanges();
+}
+
+void RectTransform::SetInput(glm::vec2& input, glm::vec2 value) {
+    if (input != value) {
+        input = value;
+        ++InputChanges();
+    }
+}
+
+RectTransform::World RectTransform::CurrentWorld() {
+    return {InputChanges(), Transform::HierarchyStamp(), Object::DestroyStamp()};
+}
+
+bool RectTransform::NothingChangedSinceSeen() const {
+    return _cache.Valid && _cache.Seen == CurrentWorld();
 }
 
 uint64_t RectTransform::Generation() {
@@ -43,6 +70,10 @@ bool RectTransform::OwnInputsHold() const {
 }
 
 bool RectTransform::CacheHolds() const {
+    // The UI walks ask for the same rectangles many times a frame, and most frames change none of them.
+    if (NothingChangedSinceSeen()) {
+        return true;
+    }
     // While the generation holds, no rectangle was destroyed, so the kept parent pointers are alive.
     for (const RectTransform* rect = this; rect != nullptr; rect = rect->_cache.Parent) {
         if (!rect->OwnInputsHold()) {
@@ -51,6 +82,11 @@ bool RectTransform::CacheHolds() const {
         if (rect->_cache.Parent != nullptr && rect->_cache.ParentStamp != rect->_cache.Parent->_cache.Stamp) {
             return false;
         }
+    }
+    // The whole chain up to the top holds as things stand, for each rectangle on it.
+    const World now = CurrentWorld();
+    for (const RectTransform* rect = this; rect != nullptr; rect = rect->_cache.Parent) {
+        rect->_cache.Seen = now;
     }
     return true;
 }
@@ -65,6 +101,7 @@ const RectTransform::RectCache& RectTransform::Cached() const {
     const glm::vec2 size = cache.ParentValue.Size() * (_anchorMax - _anchorMin) + _sizeDelta;
     cache.Value = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
     cache.Valid = Owner() != nullptr;
+    cache.Seen = CurrentWorld();
     cache.Generation = Generation();
     cache.Stamp = NextStamp();
     cache.ParentStamp = parent ? parent->_cache.Stamp : 0;
@@ -79,6 +116,9 @@ const RectTransform::RectCache& RectTransform::Cached() const {
 }
 
 const RectTransform::RectCache& RectTransform::CachedBelow(const RectTransform* appliedParent) const {
+    if (NothingChangedSinceSeen()) {
+        return _cache;
+    }
     // Own inputs unchanged means the same parent object and no rectangle made or destroyed since, so the
     // kept parent is that object's first rectangle: the one the pass applied, whose chain holds.
     if (appliedParent != nullptr && _cache.Parent == appliedParent && OwnInputsHold() &&
@@ -159,26 +199,26 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchorMin(glm::vec2 value) {
     PullFromTransform();
-    _anchorMin = value;
+    SetInput(_anchorMin, value);
     Apply();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 value) {
     PullFromTransform();
-    _anchorMax = value;
+    SetInput(_anchorMax, value);
     Apply();
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     PullFromTransform();
-    _anchorMin = min;
-    _anchorMax = max;
+    SetInput(_anchorMin, min);
+    SetInput(_anchorMax, max);
     Apply();
 }
 
 void RectTransform::SetPivot(glm::vec2 value) {
     PullFromTransform();
-    _pivot = value;
+    SetInput(_pivot, value);
     Apply();
 }
 
@@ -190,7 +230,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 value) {
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
     PullFromTransform();
-    _sizeDelta = value;
+    SetInput(_sizeDelta, value);
     Apply();
 }
 
@@ -203,13 +243,13 @@ glm::vec2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(glm::vec2 value) {
     const glm::vec2 offset = value - OffsetMin();
-    _sizeDelta -= offset;
+    SetInput(_sizeDelta, _sizeDelta - offset);
     SetAnchoredPosition(AnchoredPosition() + offset * (glm::vec2(1.0f) - _pivot));
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 value) {
     const glm::vec2 offset = value - OffsetMax();
-    _sizeDelta += offset;
+    SetInput(_sizeDelta, _sizeDelta + offset);
     SetAnchoredPosition(AnchoredPosition() + offset * _pivot);
 }
 

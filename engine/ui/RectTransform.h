@@ -95,6 +95,8 @@ public:
     // Changes whenever a rectangle component is made or destroyed (freed), so that a kept pointer to one
     // can tell whether it may still hold.
     static uint64_t Generation();
+    // Called after a template or a copy wrote the fields straight, past the setters.
+    void FieldsRead();
 
     static constexpr auto Fields() {
         return std::tuple{FRONTIER_FIELD(RectTransform, _anchorMin),
@@ -107,8 +109,19 @@ private:
     // The rectangle and the parent's rectangle worked out last, with what they came from. They stand while
     // the own anchors, pivot and size, the parent object and every rectangle above are as they were: the
     // UI walks ask for rectangles many times a frame, and most never change.
+    // What every rectangle's kept value depends on, summed up in three counters: while none of them moved
+    // since a kept rectangle was last found to hold, it still holds, and its parents' checks are skipped.
+    struct World {
+        uint64_t Inputs = 0;
+        uint64_t Hierarchy = 0;
+        uint64_t Destroys = 0;
+        bool operator==(const World&) const = default;
+    };
+    static World CurrentWorld();
+
     struct RectCache {
         bool Valid = false;
+        World Seen;
         uint64_t Generation = 0;
         uint64_t Stamp = 0;
         uint64_t ParentStamp = 0;
@@ -125,7 +138,10 @@ private:
     // Cached, trusting that appliedParent's kept rectangle holds (see ApplyBelow).
     const RectCache& CachedBelow(const RectTransform* appliedParent) const;
     bool CacheHolds() const;
+    bool NothingChangedSinceSeen() const;
     bool OwnInputsHold() const;
+    // Writes one of the own inputs, noting a change.
+    static void SetInput(glm::vec2& input, glm::vec2 value);
 
     glm::vec2 AnchorReferenceIn(const Rect& parent) const;
     // Takes over a local position that was set on the transform directly.

@@ -193,6 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto&, auto& middle, auto&, auto&) {
                        RectOf(middle)->SetAnchors({0.25f, 0}, {0.5f, 1});
                    }},
+        ChangeCase{"MiddleEdgeMovedByItsOffset",
+                   [](auto&, auto& middle, auto&, auto&) {
+                       RectOf(middle)->SetOffsetMax({-60, -5});
+                   }},
         ChangeCase{"LeafPivotMoved",
                    [](auto&, auto&, auto& leaf, auto&) {
                        RectOf(leaf)->SetPivot({0, 1});
