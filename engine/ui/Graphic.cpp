@@ -22,6 +22,11 @@ RectTransform* Graphic::GetRectTransform() const {
     return _rect;
 }
 
+uint64_t Graphic::NewQuadsVersion() {
+    static uint64_t version = 0;
+    return ++version;
+}
+
 std::span<const UiQuad> Graphic::Quads(std::vector<UiQuad>& scratch) const {
     scratch.clear();
     Populate(scratch);

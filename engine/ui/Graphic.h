@@ -38,6 +38,9 @@ public:
     // The same quads for drawing them now: in scratch (cleared first), or in a list the element keeps,
     // which stands until the element is next drawn or changed.
     virtual std::span<const UiQuad> Quads(std::vector<UiQuad>& scratch) const;
+    // After Quads: a figure that names what it gave. The same figure again means the same quads, so that
+    // the draw pass need not compare them; 0 promises nothing (built afresh in scratch).
+    virtual uint64_t QuadsVersion() const { return 0; }
     // Whether a local point inside the rectangle catches the pointer (a hook for shaped elements).
     virtual bool IsRaycastLocationValid(glm::vec2 /*localPoint*/) const { return true; }
 
@@ -58,6 +61,8 @@ public:
         glm::mat4 World{1.0f};
         float Alpha = 0.0f;
         DrawView View;
+        // The quads' version (see QuadsVersion); the quads themselves are kept only without one.
+        uint64_t QuadsVersion = 0;
         // Four for each quad that was drawn (in front of the camera), and the quad's texture.
         std::vector<UiVertex> Vertices;
         std::vector<const Texture*> Textures;
@@ -70,6 +75,8 @@ protected:
     bool _raycastTarget = true;
 
     Color DrawColor() const { return _color * _tint; }
+    // A version no element's quads had before, for kept quads built again.
+    static uint64_t NewQuadsVersion();
 
 private:
     // The owner's rectangle found last. It stands while no rectangle was made or destroyed since and it

@@ -220,6 +220,7 @@ std::span<const UiQuad> RichText::Quads(std::vector<UiQuad>& /*scratch*/) const 
         _quadCache.clear();
         BuildQuads(scale, _quadCache);
         _quadCacheValid = true;
+        _quadsVersion = NewQuadsVersion();
     }
     return _quadCache;
 }

@@ -80,6 +80,7 @@ public:
     void Populate(std::vector<UiQuad>& quads) const override;
     // The kept quads themselves, without copying them.
     std::span<const UiQuad> Quads(std::vector<UiQuad>& scratch) const override;
+    uint64_t QuadsVersion() const override { return _quadsVersion; }
 
     static constexpr auto Fields() {
         return std::tuple{FRONTIER_FIELD(RichText, _text),
@@ -146,6 +147,7 @@ private:
     };
     mutable std::vector<UiQuad> _quadCache;
     mutable bool _quadCacheValid = false;
+    mutable uint64_t _quadsVersion = 0;
     mutable QuadCacheKey _quadCacheKey;
     // What the quads would be built from now, with the layout up to date for the rectangle.
     QuadCacheKey CurrentQuadCacheKey(const RectTransform::Rect& rect, float pixelScale) const;

@@ -71,11 +71,16 @@ RadialSetup Radial(FillMethod method, int origin) {
 
 }  // namespace
 
-std::shared_ptr<Sprite> UiImage::GetSprite() const {
+const Sprite* UiImage::ResolvedSprite() const {
     if (!_spriteName.empty() && (_resolvedName != _spriteName || !_sprite)) {
         _sprite = Sprites::Get(_spriteName);
         _resolvedName = _spriteName;
     }
+    return _sprite.get();
+}
+
+std::shared_ptr<Sprite> UiImage::GetSprite() const {
+    ResolvedSprite();
     return _sprite;
 }
 
@@ -92,6 +97,37 @@ void UiImage::SetFillAmount(float amount) {
 bool UiImage::IsReadable() const {
     const auto sprite = GetSprite();
     return sprite && sprite->Texture && sprite->Texture->IsReadable();
+}
+
+UiImage::QuadsKey UiImage::CurrentQuadsKey() const {
+    QuadsKey key;
+    if (const RectTransform* rectTransform = GetRectTransform(); rectTransform != nullptr) {
+        const auto rect = rectTransform->GetRect();
+        key.HasRect = true;
+        key.X = rect.x;
+        key.Y = rect.y;
+        key.Width = rect.width;
+        key.Height = rect.height;
+    }
+    key.SpriteShown = ResolvedSprite();
+    key.Drawn = DrawColor();
+    key.Type = _type;
+    key.Method = _fillMethod;
+    key.Origin = _fillOrigin;
+    key.Amount = _fillAmount;
+    key.Clockwise = _fillClockwise;
+    return key;
+}
+
+std::span<const UiQuad> UiImage::Quads(std::vector<UiQuad>& /*scratch*/) const {
+    const QuadsKey now = CurrentQuadsKey();
+    if (_quadsVersion == 0 || !(now == _quadsKey)) {
+        _quadsKey = now;
+        _quads.clear();
+        Populate(_quads);
+        _quadsVersion = NewQuadsVersion();
+    }
+    return _quads;
 }
 
 void UiImage::Populate(std::vector<UiQuad>& quads) const {

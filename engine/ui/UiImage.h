@@ -48,6 +48,10 @@ public:
     bool IsReadable() const;
 
     void Populate(std::vector<UiQuad>& quads) const override;
+    // The quads kept from the last call while nothing they are built from changed: most images stand
+    // still frame after frame.
+    std::span<const UiQuad> Quads(std::vector<UiQuad>& scratch) const override;
+    uint64_t QuadsVersion() const override { return _quadsVersion; }
 
     static constexpr auto Fields() {
         return std::tuple{Engine::Field("_sprite", &UiImage::_spriteName),
@@ -61,6 +65,26 @@ public:
     }
 
 private:
+    // Everything the quads are built from.
+    struct QuadsKey {
+        bool HasRect = false;
+        float X = 0.0f;
+        float Y = 0.0f;
+        float Width = 0.0f;
+        float Height = 0.0f;
+        const Sprite* SpriteShown = nullptr;
+        Color Drawn;
+        ImageType Type = ImageType::Simple;
+        FillMethod Method = FillMethod::Radial360;
+        int Origin = 0;
+        float Amount = 0.0f;
+        bool Clockwise = true;
+        bool operator==(const QuadsKey&) const = default;
+    };
+    QuadsKey CurrentQuadsKey() const;
+    // The sprite by its name, found again when the name changed.
+    const Sprite* ResolvedSprite() const;
+
     void PopulateSliced(std::vector<UiQuad>& quads, const Sprite& sprite) const;
     void PopulateLinearFill(std::vector<UiQuad>& quads) const;
     void PopulateRadialFill(std::vector<UiQuad>& quads) const;
@@ -73,6 +97,11 @@ private:
     int _fillOrigin = 0;
     float _fillAmount = 1.0f;
     bool _fillClockwise = true;
+
+    mutable std::vector<UiQuad> _quads;
+    mutable QuadsKey _quadsKey;
+    // 0 until the quads are first built.
+    mutable uint64_t _quadsVersion = 0;
 };
 
 }  // namespace Engine

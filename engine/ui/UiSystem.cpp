@@ -170,18 +170,32 @@ bool SameView(const Graphic::DrawView& a, const Graphic::DrawView& b) {
             a.ScreenWidth == b.ScreenWidth && a.ScreenHeight == b.ScreenHeight);
 }
 
-bool DrawnHolds(const Graphic::DrawnVertices& drawn, std::span<const UiQuad> quads, const glm::mat4& world,
-                float alpha, const Graphic::DrawView& view) {
+// The quads are the same ones when the element names them by the version they were drawn with, or, for
+// quads without a version, when they compare equal to those drawn.
+bool SameQuadsAsDrawn(const Graphic::DrawnVertices& drawn, std::span<const UiQuad> quads, uint64_t version) {
+    if (version != 0) {
+        return version == drawn.QuadsVersion;
+    }
+    return drawn.QuadsVersion == 0 && SameQuads(quads, drawn.Quads);
+}
+
+bool DrawnHolds(const Graphic::DrawnVertices& drawn, std::span<const UiQuad> quads, uint64_t version,
+                const glm::mat4& world, float alpha, const Graphic::DrawView& view) {
     return drawn.Valid && SameBits(drawn.Alpha, alpha) && SameBits(drawn.World, world) &&
-           SameView(drawn.View, view) && SameQuads(quads, drawn.Quads);
+           SameView(drawn.View, view) && SameQuadsAsDrawn(drawn, quads, version);
 }
 
 // The screen vertices of the quads placed by world, seen through the view, at the canvas groups' alpha;
 // quads with a corner behind the camera are left out.
-void MakeVertices(std::span<const UiQuad> quads, const glm::mat4& world, float alpha,
+void MakeVertices(std::span<const UiQuad> quads, uint64_t version, const glm::mat4& world, float alpha,
                   const Graphic::DrawView& view, Graphic::DrawnVertices& drawn) {
     drawn.Valid = true;
-    drawn.Quads.assign(quads.begin(), quads.end());
+    drawn.QuadsVersion = version;
+    if (version == 0) {
+        drawn.Quads.assign(quads.begin(), quads.end());
+    } else {
+        drawn.Quads.clear();
+    }
     drawn.World = world;
     drawn.Alpha = alpha;
     drawn.View = view;
@@ -218,9 +232,10 @@ void DrawGraphic(const SceneObject& object, const Graphic& graphic, float alpha,
     // they are made from changed.
     const glm::mat4& world = object.GetTransform()->LocalToWorldMatrix();
     const std::span<const UiQuad> quads = graphic.Quads(context.Scratch);
+    const uint64_t version = graphic.QuadsVersion();
     Graphic::DrawnVertices& drawn = graphic.Drawn();
-    if (!DrawnHolds(drawn, quads, world, alpha, context.View)) {
-        MakeVertices(quads, world, alpha, context.View, drawn);
+    if (!DrawnHolds(drawn, quads, version, world, alpha, context.View)) {
+        MakeVertices(quads, version, world, alpha, context.View, drawn);
     }
     // The quads go to the batch in runs of one texture.
     const std::span<const UiVertex> vertices(drawn.Vertices);

@@ -190,6 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
         DrawnChangeCase{"ImageColour",
                         [](UiScene& s) { s.WorldImage->SetColor(Color(1.0f, 0.0f, 0.0f, 0.5f)); }},
         DrawnChangeCase{"ImageDisabled", [](UiScene& s) { s.WorldImage->SetEnabled(false); }},
+        DrawnChangeCase{"ImageTinted",
+                        [](UiScene& s) { s.OverlayImage->SetTint(Color(0.5f, 1.0f, 1.0f, 1.0f)); }},
+        DrawnChangeCase{"ImageGivenASprite",
+                        [](UiScene& s) { s.OverlayImage->SetSprite(Engine::Sprites::Get("Icon")); }},
+        DrawnChangeCase{"ImageFilledHalfway",
+                        [](UiScene& s) {
+                            s.WorldImage->SetType(Engine::ImageType::Filled);
+                            s.WorldImage->SetFillMethod(Engine::FillMethod::Horizontal);
+                            s.WorldImage->SetFillAmount(0.5f);
+                        }},
         DrawnChangeCase{"LabelText", [](UiScene& s) { s.Label->SetText("7 <sprite name=Icon> 3"); }},
         DrawnChangeCase{"LabelTint", [](UiScene& s) { s.Label->SetTint(Color(1.0f, 1.0f, 1.0f, 0.25f)); }},
         DrawnChangeCase{"SpriteReplaced",
