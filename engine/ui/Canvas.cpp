@@ -194,8 +194,13 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::FitToScreen() {
+    // Most canvases are labels in the world, which the screen does not size: they are passed over
+    // before their rectangle is looked for.
+    if (_renderMode == RenderMode::WorldSpace) {
+        return;
+    }
     RectTransform* rect = GetRectTransform();
-    if (rect == nullptr || _renderMode == RenderMode::WorldSpace) {
+    if (rect == nullptr) {
         return;
     }
     const float scale = ScaleFactor();

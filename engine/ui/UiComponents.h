@@ -41,8 +41,19 @@ public:
         T* As() const;
 
     private:
+        using Offsets = std::array<std::ptrdiff_t, sizeof...(Ts)>;
+        struct Slot {
+            const std::type_info* Type = nullptr;
+            Offsets Value{};
+        };
+        // The slot of the table of latest answers that the type falls in.
+        static Slot& RecentSlot(const std::type_info* type);
+        // Fills the slot with the type's answer, worked out the first time the type is met. Kept out of
+        // line, so that the common case stays a few instructions.
+        [[gnu::noinline]] static void Learn(Slot& slot, Component* component);
+
         Component* _component;
-        std::array<std::ptrdiff_t, sizeof...(Ts)> _offsets;
+        Offsets _offsets;
     };
 
 private:
@@ -98,28 +109,36 @@ constexpr size_t UiComponents::IndexOf() {
 }
 
 template <class... Ts>
-UiComponents::Parts<Ts...>::Parts(Component* component) : _component(component) {
-    using Offsets = std::array<std::ptrdiff_t, sizeof...(Ts)>;
-    // Per thread, so that no lock is needed; keyed by the exact type's type_info object. A small table of
-    // the latest answers sits in front of the map of every type met: a walk meets the same few types over
-    // and over. The game has some two hundred component types: a table of 256 slots, spread by a
-    // multiplicative hash of the address, keeps the types of one walk from pushing each other out.
-    struct Slot {
-        const std::type_info* Type = nullptr;
-        Offsets Value{};
-    };
+typename UiComponents::Parts<Ts...>::Slot& UiComponents::Parts<Ts...>::RecentSlot(
+    const std::type_info* type) {
+    // Per thread, so that no lock is needed; keyed by the exact type's type_info object. A walk meets the
+    // same few types over and over. The game has some two hundred component types: a table of 256 slots,
+    // spread by a multiplicative hash of the address, keeps the types of one walk from pushing each other
+    // out.
     thread_local std::array<Slot, 256> recent{};
-    thread_local std::unordered_map<const std::type_info*, Offsets> all;
-    const std::type_info* type = &typeid(*component);
     const uint64_t hash =
         static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
-    Slot& slot = recent[static_cast<size_t>(hash >> 56)];
-    if (slot.Type != type) {
-        auto it = all.find(type);
-        if (it == all.end()) {
-            it = all.emplace(type, Offsets{OffsetTo<Ts>(component)...}).first;
-        }
-        slot = {type, it->second};
+    return recent[static_cast<size_t>(hash >> 56)];
+}
+
+template <class... Ts>
+void UiComponents::Parts<Ts...>::Learn(Slot& slot, Component* component) {
+    // Every type met, behind the table of latest answers.
+    thread_local std::unordered_map<const std::type_info*, Offsets> all;
+    const std::type_info* type = &typeid(*component);
+    auto it = all.find(type);
+    if (it == all.end()) {
+        it = all.emplace(type, Offsets{OffsetTo<Ts>(component)...}).first;
+    }
+    slot = {type, it->second};
+}
+
+template <class... Ts>
+UiComponents::Parts<Ts...>::Parts(Component* component) : _component(component) {
+    const std::type_info* type = &typeid(*component);
+    Slot& slot = RecentSlot(type);
+    if (slot.Type != type) [[unlikely]] {
+        Learn(slot, component);
     }
     _offsets = slot.Value;
 }
