@@ -6,25 +6,45 @@
 #include "engine/render/Texture.h"
 
 namespace Engine {
+namespace {
+
+// The next record of the frame: one kept from an earlier frame, written over, or a new one.
+template <class Record>
+Record& NextRecord(std::vector<Record>& records, size_t& count) {
+    if (count == records.size()) {
+        records.emplace_back();
+    }
+    return records[count++];
+}
+
+}  // namespace
 
 void NullRenderer::BeginFrame(int width, int height, const Color& clear) {
     _width = width;
     _height = height;
     _clear = clear;
     _scenes.clear();
-    _meshes.clear();
-    _ui.clear();
+    _meshCount = 0;
+    _uiCount = 0;
 }
 
 void NullRenderer::DrawMesh(const MeshDraw& draw) {
-    _meshes.push_back({draw.Mesh ? draw.Mesh->Name() : std::string(), draw.Model, draw.Color, draw.Unlit});
+    MeshRecord& record = NextRecord(_meshes, _meshCount);
+    if (draw.Mesh) {
+        record.Mesh = draw.Mesh->Name();
+    } else {
+        record.Mesh.clear();
+    }
+    record.Model = draw.Model;
+    record.Color = draw.Color;
+    record.Unlit = draw.Unlit;
 }
 
 void NullRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vertices, bool depthTested) {
     static const std::string plain;
     const std::string& name = texture ? texture->Name() : plain;
     for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
-        UiRecord record;
+        UiRecord& record = NextRecord(_ui, _uiCount);
         record.Texture = name;
         record.Min = record.Max = vertices[i].Position;
         for (size_t k = 1; k < 4; ++k) {
@@ -33,13 +53,12 @@ void NullRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vert
         }
         record.Color = vertices[i].Color;
         record.DepthTested = depthTested;
-        _ui.push_back(std::move(record));
     }
 }
 
 std::vector<NullRenderer::MeshRecord> NullRenderer::MeshesNamed(const std::string& name) const {
     std::vector<MeshRecord> result;
-    for (const MeshRecord& record : _meshes) {
+    for (const MeshRecord& record : Meshes()) {
         if (record.Mesh == name) {
             result.push_back(record);
         }
@@ -49,7 +68,7 @@ std::vector<NullRenderer::MeshRecord> NullRenderer::MeshesNamed(const std::strin
 
 std::vector<NullRenderer::UiRecord> NullRenderer::UiQuadsWithTexture(const std::string& texture) const {
     std::vector<UiRecord> result;
-    for (const UiRecord& record : _ui) {
+    for (const UiRecord& record : UiQuads()) {
         if (record.Texture == texture) {
             result.push_back(record);
         }

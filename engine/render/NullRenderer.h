@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace Engine {
 
 // A backend that draws nothing and records what it was asked to draw, so tests can assert on the picture
-// without a GPU. Each frame's records replace the previous frame's.
+// without a GPU. Each frame's records replace the previous frame's; their storage, names included, is
+// kept from frame to frame, so that recording a frame like the last one allocates nothing.
 class NullRenderer final : public IRenderer {
 public:
     struct MeshRecord {
@@ -37,8 +39,8 @@ public:
     int Height() const { return _height; }
     const Color& ClearColor() const { return _clear; }
     const std::vector<SceneSetup>& Scenes() const { return _scenes; }
-    const std::vector<MeshRecord>& Meshes() const { return _meshes; }
-    const std::vector<UiRecord>& UiQuads() const { return _ui; }
+    std::span<const MeshRecord> Meshes() const { return {_meshes.data(), _meshCount}; }
+    std::span<const UiRecord> UiQuads() const { return {_ui.data(), _uiCount}; }
     int FramesFinished() const { return _framesFinished; }
     // Records of meshes with that name / quads with that texture, in draw order.
     std::vector<MeshRecord> MeshesNamed(const std::string& name) const;
@@ -49,8 +51,11 @@ private:
     int _height = 0;
     Color _clear;
     std::vector<SceneSetup> _scenes;
+    // The first _meshCount and _uiCount records are this frame's; the rest wait to be written over.
     std::vector<MeshRecord> _meshes;
+    size_t _meshCount = 0;
     std::vector<UiRecord> _ui;
+    size_t _uiCount = 0;
     int _framesFinished = 0;
 };
 

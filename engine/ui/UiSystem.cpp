@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -92,7 +93,11 @@ public:
             _texture = texture;
             _depthTested = depthTested;
         }
-        _vertices.insert(_vertices.end(), quads.begin(), quads.end());
+        // Grown, then copied in one block: a vertex has default values, so an insert would copy it one
+        // by one.
+        const size_t at = _vertices.size();
+        _vertices.resize(at + quads.size());
+        std::copy(quads.begin(), quads.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(at));
     }
     void Flush() {
         if (!_vertices.empty()) {
