@@ -123,6 +123,7 @@ const RectTransform::RectCache& RectTransform::CachedBelow(const RectTransform* 
     // kept parent is that object's first rectangle: the one the pass applied, whose chain holds.
     if (appliedParent != nullptr && _cache.Parent == appliedParent && OwnInputsHold() &&
         _cache.ParentStamp == appliedParent->_cache.Stamp) {
+        _cache.Seen = CurrentWorld();
         return _cache;
     }
     return Cached();
@@ -161,6 +162,7 @@ void RectTransform::PullFromTransformIn(const Rect& parent) const {
     if (local != _appliedLocal) {
         _anchoredPosition = local - AnchorReferenceIn(parent);
         _appliedLocal = local;
+        _laidOut = false;
     }
 }
 
@@ -174,7 +176,14 @@ void RectTransform::Apply() {
 }
 
 void RectTransform::ApplyBelow(const RectTransform* appliedParent) {
-    if (GetTransform() == nullptr) {
+    const Transform* transform = GetTransform();
+    if (transform == nullptr) {
+        return;
+    }
+    // Applied last from the rectangle kept now, with the anchored position it has now, and not moved
+    // since: applying it again would write what is there. Most of the UI stands still.
+    if (_laidOut && _laidStamp == _cache.Stamp && NothingChangedSinceSeen() &&
+        glm::vec2(transform->LocalPosition()) == _appliedLocal) {
         return;
     }
     ApplyIn(CachedBelow(appliedParent).ParentValue);
@@ -190,6 +199,9 @@ void RectTransform::ApplyIn(const Rect& parent) {
     }
     _appliedLocal = local;
     _applied = true;
+    // Every caller passes the parent's rectangle of the cache as it stands.
+    _laidOut = true;
+    _laidStamp = _cache.Stamp;
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {

@@ -157,6 +157,11 @@ private:
     glm::vec2 _sizeDelta{100.0f};
     mutable glm::vec2 _appliedLocal{0.0f};
     mutable bool _applied = false;
+    // Whether the last application still stands as far as this rectangle goes: set by each application,
+    // with the kept rectangle's stamp it used; cleared when a position set on the transform is taken
+    // over.
+    mutable bool _laidOut = false;
+    mutable uint64_t _laidStamp = 0;
     mutable RectCache _cache;
 };
 
