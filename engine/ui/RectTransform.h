@@ -106,9 +106,6 @@ public:
     }
 
 private:
-    // The rectangle and the parent's rectangle worked out last, with what they came from. They stand while
-    // the own anchors, pivot and size, the parent object and every rectangle above are as they were: the
-    // UI walks ask for rectangles many times a frame, and most never change.
     // What every rectangle's kept value depends on, summed up in three counters: while none of them moved
     // since a kept rectangle was last found to hold, it still holds, and its parents' checks are skipped.
     struct World {
@@ -119,6 +116,9 @@ private:
     };
     static World CurrentWorld();
 
+    // The rectangle and the parent's rectangle worked out last, with what they came from. They stand while
+    // the own anchors, pivot and size, the parent object and every rectangle above are as they were: the
+    // UI walks ask for rectangles many times a frame, and most never change.
     struct RectCache {
         bool Valid = false;
         World Seen;

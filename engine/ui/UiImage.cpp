@@ -123,6 +123,7 @@ std::span<const UiQuad> UiImage::Quads(std::vector<UiQuad>& /*scratch*/) const {
     const QuadsKey now = CurrentQuadsKey();
     if (_quadsVersion == 0 || !(now == _quadsKey)) {
         _quadsKey = now;
+        _quadsSprite = _sprite;
         _quads.clear();
         Populate(_quads);
         _quadsVersion = NewQuadsVersion();

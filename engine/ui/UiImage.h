@@ -100,6 +100,9 @@ private:
 
     mutable std::vector<UiQuad> _quads;
     mutable QuadsKey _quadsKey;
+    // The sprite the kept quads show, held so that no other sprite takes its address while the key names
+    // it.
+    mutable std::shared_ptr<Sprite> _quadsSprite;
     // 0 until the quads are first built.
     mutable uint64_t _quadsVersion = 0;
 };
