@@ -41,11 +41,15 @@ void MeshRenderer::SetMesh(std::string name) {
     _meshCache.reset();
 }
 
+void MeshRenderer::FieldsRead() {
+    // The names may have changed: the mesh and the material are found again by them.
+    _meshCache.reset();
+    _shared.reset();
+}
+
 const Mesh* MeshRenderer::GetMesh() const {
-    // The name may also have been changed by a template read; the cache follows it.
-    if (!_meshCache || _meshCacheName != _mesh) {
+    if (!_meshCache) {
         _meshCache = MeshLibrary::Get(_mesh);
-        _meshCacheName = _mesh;
     }
     return _meshCache.get();
 }
@@ -54,9 +58,8 @@ std::shared_ptr<Engine::Material> MeshRenderer::SharedMaterial() const {
     if (_instance) {
         return _instance;
     }
-    if (!_shared || _sharedName != _materialName) {
+    if (!_shared) {
         _shared = Materials::Get(_materialName);
-        _sharedName = _materialName;
     }
     return _shared;
 }
@@ -65,7 +68,6 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Engine::Material> material)
     _instance.reset();
     _shared = std::move(material);
     _materialName = _shared ? _shared->Name() : "Default";
-    _sharedName = _materialName;
 }
 
 std::shared_ptr<Engine::Material> MeshRenderer::Material() {

@@ -37,6 +37,8 @@ public:
     void SetCastShadows(bool cast) { _castShadows = cast; }
     bool ReceiveShadows() const { return _receiveShadows; }
     void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
+    // Called after a template or a copy wrote the fields straight, past the setters.
+    void FieldsRead();
 
     static constexpr auto Fields() {
         return std::tuple{Engine::Field("_mesh", &MeshRenderer::_mesh),
@@ -54,10 +56,9 @@ private:
     std::string _materialName = "Default";
     bool _castShadows = true;
     bool _receiveShadows = true;
+    // Found by name on first use, and again after the names were set.
     mutable std::shared_ptr<const Mesh> _meshCache;
-    mutable std::string _meshCacheName;
     mutable std::shared_ptr<Engine::Material> _shared;
-    mutable std::string _sharedName;
     std::shared_ptr<Engine::Material> _instance;
     size_t _index = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/engine/RenderTestFixture.h"
 
@@ -98,6 +99,16 @@ TEST_F(MaterialTest, SwappingTheSharedMaterialDropsTheInstance) {
     MeshRenderer* renderer = Renderer("Ground");
     renderer->SetColor(Color(1, 0, 0));
     renderer->SetSharedMaterial(Engine::Materials::Get("Night"));
+    EXPECT_EQ(renderer->SharedMaterial(), Engine::Materials::Get("Night"));
+}
+
+TEST_F(MaterialTest, NamesReadFromATemplateOntoADrawnRendererAreFollowed) {
+    MeshRenderer* renderer = Renderer("Ground");
+    ASSERT_EQ(renderer->GetMesh()->Name(), "Box");
+    ASSERT_EQ(renderer->SharedMaterial(), Engine::Materials::Get("Ground"));
+    Engine::TypeRegistry::Find(typeid(MeshRenderer))
+        ->Read(Engine::Json{{"_mesh", "Sphere"}, {"_material", "Night"}}, *renderer);
+    EXPECT_EQ(renderer->GetMesh()->Name(), "Sphere");
     EXPECT_EQ(renderer->SharedMaterial(), Engine::Materials::Get("Night"));
 }
 
