@@ -214,12 +214,11 @@ std::span<const UiQuad> RichText::Quads(std::vector<UiQuad>& /*scratch*/) const 
     const auto rect = rectTransform ? rectTransform->GetRect() : RectTransform::Rect{};
     EnsureLayoutAt(rect.width);
     const QuadCacheKey now = CurrentQuadCacheKey(rect, scale);
-    if (!_quadCacheValid || !(now == _quadCacheKey)) {
+    if (_quadsVersion == 0 || !(now == _quadCacheKey)) {
         // The key is read before building: an atlas that starts again mid-build leaves it stale.
         _quadCacheKey = now;
         _quadCache.clear();
         BuildQuads(scale, _quadCache);
-        _quadCacheValid = true;
         _quadsVersion = NewQuadsVersion();
     }
     return _quadCache;

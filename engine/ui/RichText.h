@@ -146,7 +146,7 @@ private:
         bool operator==(const QuadCacheKey&) const = default;
     };
     mutable std::vector<UiQuad> _quadCache;
-    mutable bool _quadCacheValid = false;
+    // 0 until the quads are first built.
     mutable uint64_t _quadsVersion = 0;
     mutable QuadCacheKey _quadCacheKey;
     // What the quads would be built from now, with the layout up to date for the rectangle.
