@@ -1,5 +1,6 @@
 #include "engine/render/NullRenderer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/Mesh.h"
@@ -25,7 +26,10 @@ void NullRenderer::BeginFrame(int width, int height, const Color& clear) {
     _clear = clear;
     _scenes.clear();
     _meshCount = 0;
+    _uiDrawCount = 0;
+    _uiVertexCount = 0;
     _uiCount = 0;
+    _uiRecorded = true;
 }
 
 void NullRenderer::DrawMesh(const MeshDraw& draw) {
@@ -41,19 +45,49 @@ void NullRenderer::DrawMesh(const MeshDraw& draw) {
 }
 
 void NullRenderer::DrawUi(const Texture* texture, std::span<const UiVertex> vertices, bool depthTested) {
-    static const std::string plain;
-    const std::string& name = texture ? texture->Name() : plain;
-    for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
-        UiRecord& record = NextRecord(_ui, _uiCount);
-        record.Texture = name;
-        record.Min = record.Max = vertices[i].Position;
-        for (size_t k = 1; k < 4; ++k) {
-            record.Min = glm::min(record.Min, vertices[i + k].Position);
-            record.Max = glm::max(record.Max, vertices[i + k].Position);
-        }
-        record.Color = vertices[i].Color;
-        record.DepthTested = depthTested;
+    UiDraw& draw = NextRecord(_uiDraws, _uiDrawCount);
+    if (texture) {
+        draw.Texture = texture->Name();
+    } else {
+        draw.Texture.clear();
     }
+    draw.FirstVertex = _uiVertexCount;
+    draw.VertexCount = vertices.size();
+    draw.DepthTested = depthTested;
+    if (_uiVertices.size() < _uiVertexCount + vertices.size()) {
+        _uiVertices.resize(_uiVertexCount + vertices.size());
+    }
+    std::copy(vertices.begin(), vertices.end(),
+              _uiVertices.begin() + static_cast<std::ptrdiff_t>(_uiVertexCount));
+    _uiVertexCount += vertices.size();
+    _uiRecorded = false;
+}
+
+std::span<const NullRenderer::UiRecord> NullRenderer::UiQuads() const {
+    if (!_uiRecorded) {
+        RecordUiQuads();
+    }
+    return {_ui.data(), _uiCount};
+}
+
+void NullRenderer::RecordUiQuads() const {
+    _uiCount = 0;
+    for (size_t d = 0; d < _uiDrawCount; ++d) {
+        const UiDraw& draw = _uiDraws[d];
+        const UiVertex* vertices = &_uiVertices[draw.FirstVertex];
+        for (size_t i = 0; i + 3 < draw.VertexCount; i += 4) {
+            UiRecord& record = NextRecord(_ui, _uiCount);
+            record.Texture = draw.Texture;
+            record.Min = record.Max = vertices[i].Position;
+            for (size_t k = 1; k < 4; ++k) {
+                record.Min = glm::min(record.Min, vertices[i + k].Position);
+                record.Max = glm::max(record.Max, vertices[i + k].Position);
+            }
+            record.Color = vertices[i].Color;
+            record.DepthTested = draw.DepthTested;
+        }
+    }
+    _uiRecorded = true;
 }
 
 std::vector<NullRenderer::MeshRecord> NullRenderer::MeshesNamed(const std::string& name) const {

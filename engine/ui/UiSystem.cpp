@@ -79,9 +79,7 @@ std::vector<UiVertex>& PendingVertices() {
 
 class Batcher {
 public:
-    explicit Batcher(IRenderer& renderer) : _renderer(renderer), _vertices(PendingVertices()) {
-        _vertices.clear();
-    }
+    explicit Batcher(IRenderer& renderer) : _renderer(renderer), _vertices(PendingVertices()) {}
     ~Batcher() { Flush(); }
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
@@ -93,16 +91,18 @@ public:
             _texture = texture;
             _depthTested = depthTested;
         }
-        // Grown, then copied in one block: a vertex has default values, so an insert would copy it one
-        // by one.
-        const size_t at = _vertices.size();
-        _vertices.resize(at + quads.size());
-        std::copy(quads.begin(), quads.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(at));
+        // The buffer only grows, and the vertices past the pending ones wait to be written over: a vertex
+        // has default values, so a buffer grown for every run would set each vertex before copying it.
+        if (_vertices.size() < _count + quads.size()) {
+            _vertices.resize(_count + quads.size());
+        }
+        std::copy(quads.begin(), quads.end(), _vertices.begin() + static_cast<std::ptrdiff_t>(_count));
+        _count += quads.size();
     }
     void Flush() {
-        if (!_vertices.empty()) {
-            _renderer.DrawUi(_texture, _vertices, _depthTested);
-            _vertices.clear();
+        if (_count > 0) {
+            _renderer.DrawUi(_texture, std::span<const UiVertex>(_vertices.data(), _count), _depthTested);
+            _count = 0;
         }
     }
 
@@ -111,6 +111,7 @@ private:
     const Texture* _texture = nullptr;
     bool _depthTested = false;
     std::vector<UiVertex>& _vertices;
+    size_t _count = 0;  // the vertices pending at the front of _vertices
 };
 
 struct DrawContext {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
@@ -91,6 +94,42 @@ TEST_F(RenderSystemTest, UiIsSubmittedAfterTheScene) {
     ASSERT_EQ(_renderer.UiQuads().size(), 1u);
     EXPECT_EQ(_renderer.UiQuads()[0].Min, glm::vec2(75, 80));
     EXPECT_EQ(_renderer.UiQuads()[0].Max, glm::vec2(125, 120));
+}
+
+// The null renderer keeps UI draws as they came and makes quad records when asked: a read in the middle of
+// a frame must still see the draws after it, and a new frame none of the last one's.
+TEST(NullRendererTest, QuadsAreRecordedFromEveryDrawOfTheFrameWhenAsked) {
+    const Engine::Texture atlas("atlas", 4, 4);
+    const auto quad = [](glm::vec2 from, glm::vec2 to) {
+        std::array<Engine::UiVertex, 4> corners;
+        corners[0].Position = from;
+        corners[1].Position = {to.x, from.y};
+        corners[2].Position = to;
+        corners[3].Position = {from.x, to.y};
+        return corners;
+    };
+    NullRenderer renderer;
+    renderer.BeginFrame(100, 100, Color());
+    renderer.DrawUi(&atlas, quad({10, 20}, {30, 40}), false);
+    ASSERT_EQ(renderer.UiQuads().size(), 1u);
+    renderer.DrawUi(nullptr, quad({50, 50}, {0, 0}), true);
+    const auto quads = renderer.UiQuads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].Texture, "atlas");
+    EXPECT_EQ(quads[0].Min, glm::vec2(10, 20));
+    EXPECT_EQ(quads[0].Max, glm::vec2(30, 40));
+    EXPECT_FALSE(quads[0].DepthTested);
+    EXPECT_EQ(quads[1].Texture, "");
+    EXPECT_EQ(quads[1].Min, glm::vec2(0, 0));
+    EXPECT_EQ(quads[1].Max, glm::vec2(50, 50));
+    EXPECT_TRUE(quads[1].DepthTested);
+
+    renderer.BeginFrame(100, 100, Color());
+    EXPECT_TRUE(renderer.UiQuads().empty());
+    renderer.DrawUi(nullptr, quad({1, 2}, {3, 4}), false);
+    ASSERT_EQ(renderer.UiQuads().size(), 1u);
+    EXPECT_EQ(renderer.UiQuads()[0].Texture, "");
+    EXPECT_EQ(renderer.UiQuads()[0].Max, glm::vec2(3, 4));
 }
 
 TEST_F(RenderSystemTest, ParticlesAreEmittedFlyAndDie) {
