@@ -54,7 +54,7 @@ const Mesh* MeshRenderer::GetMesh() const {
     return _meshCache.get();
 }
 
-std::shared_ptr<Engine::Material> MeshRenderer::SharedMaterial() const {
+const std::shared_ptr<Engine::Material>& MeshRenderer::SharedMaterial() const {
     if (_instance) {
         return _instance;
     }

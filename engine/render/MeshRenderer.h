@@ -25,8 +25,9 @@ public:
     // The mesh, or null when the name is unknown.
     const Mesh* GetMesh() const;
 
-    // The shared material (the one named in data until swapped).
-    std::shared_ptr<Engine::Material> SharedMaterial() const;
+    // The shared material (the one named in data until swapped), or this renderer's own once it has one.
+    // Handed out by reference, so that drawing takes no share of it: copy it to keep it past a swap.
+    const std::shared_ptr<Engine::Material>& SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<Engine::Material> material);
     // This renderer's own material: an instance copy of the shared one, made on first call.
     std::shared_ptr<Engine::Material> Material();

@@ -53,7 +53,7 @@ void DrawMeshes(const Camera& camera, IRenderer& renderer) {
         if (mesh == nullptr) {
             continue;
         }
-        const auto material = meshRenderer->SharedMaterial();
+        const auto& material = meshRenderer->SharedMaterial();
         MeshDraw draw;
         draw.Mesh = mesh;
         draw.Model = meshRenderer->GetTransform()->LocalToWorldMatrix();
