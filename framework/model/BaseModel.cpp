@@ -38,6 +38,7 @@ void BaseModel::RemoveAllComponents() {
         component->End();
     }
     Components.clear();
+    _calls.clear();
 }
 
 void BaseModel::StartInvoke(const void* sender, InvokeCallback callback, float seconds) {
@@ -68,7 +69,11 @@ void BaseModel::StartComponents() {
 
 void BaseModel::UpdateComponents(float deltaTime) {
     for (size_t i = 0; i < Components.size(); ++i) {
+        if (!_calls[i].Update) {
+            continue;
+        }
         if (!Components[i]->RunsUpdate()) {
+            _calls[i].Update = false;
             continue;
         }
         const auto component = Components[i];
@@ -78,7 +83,11 @@ void BaseModel::UpdateComponents(float deltaTime) {
 
 void BaseModel::FixedUpdateComponents(float deltaTime) {
     for (size_t i = 0; i < Components.size(); ++i) {
+        if (!_calls[i].FixedUpdate) {
+            continue;
+        }
         if (!Components[i]->RunsFixedUpdate()) {
+            _calls[i].FixedUpdate = false;
             continue;
         }
         const auto component = Components[i];

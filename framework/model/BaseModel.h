@@ -47,6 +47,7 @@ public:
             }
         }
         Components.push_back(component);
+        _calls.push_back({component->RunsUpdate(), component->RunsFixedUpdate()});
         return component;
     }
     // Appends every component in order.
@@ -69,6 +70,7 @@ public:
         for (auto it = Components.begin(); it != Components.end(); ++it) {
             if (typeid(**it) == typeid(T)) {
                 auto found = std::static_pointer_cast<T>(*it);
+                _calls.erase(_calls.begin() + (it - Components.begin()));
                 Components.erase(it);
                 return found;
             }
@@ -77,6 +79,8 @@ public:
     }
     // Ends every component in list order, then removes them all; the model's own End does not run.
     void RemoveAllComponents();
+    // The components in the order they are updated in.
+    const std::vector<std::shared_ptr<BaseComponent>>& ComponentList() const { return Components; }
 
     // Schedules callback to run once after the given seconds of this model's updates: it falls due in the
     // first update that brings its time to 0 or below (so 0 seconds means the next update, not now). The
@@ -98,9 +102,20 @@ protected:
     // stops at the first that falls due, so those behind it are not counted down in that update.
     void UpdateInvokes(float deltaTime);
 
-    std::vector<std::shared_ptr<BaseComponent>> Components;
-
 private:
+    // Whether the component at the same index of Components may still have per-frame work. A component
+    // stops having it for good (BaseComponent's own bodies), and the model notes that here, so that its
+    // walks pass over the component without reading it: most of a model's components are idle, and
+    // reading each one every frame costs a memory access apiece. Added, removed and cleared with the list.
+    struct Calls {
+        bool Update = true;
+        bool FixedUpdate = true;
+    };
+
+    // Changed only through AddComponent, RemoveComponent and RemoveAllComponents, which keep _calls beside
+    // it.
+    std::vector<std::shared_ptr<BaseComponent>> Components;
+    std::vector<Calls> _calls;
     std::optional<std::vector<InvokeClass>> _invokes;
     uint64_t _nextInvokeId = 1;
 };

@@ -20,7 +20,6 @@ public:
         ++OwnEnds;
         return BaseModel::End();
     }
-    using BaseModel::Components;
 };
 
 class Recording : public GeneralTools::Model::BaseComponentOf<UnitModel> {
@@ -48,6 +47,12 @@ private:
     std::function<void()> _onUpdate;
 };
 
+// A component without per-frame work of its own.
+class Idle : public GeneralTools::Model::BaseComponentOf<UnitModel> {
+public:
+    using BaseComponentOf::BaseComponentOf;
+};
+
 }  // namespace BaseModelTestTypes
 
 namespace {
@@ -68,7 +73,7 @@ TEST(BaseModelTest, RefusesASecondComponentOfTheSameExactType) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error,
                                  "BaseModelTestTypes::UnitModel already has component of type "
                                  "BaseModelTestTypes::Recording"));
-    EXPECT_EQ(model->Components.size(), 1u);
+    EXPECT_EQ(model->ComponentList().size(), 1u);
     EXPECT_EQ(model->GetComponent<Recording>(), first.get());
     EXPECT_EQ(first->Model(), model.get());
     EXPECT_EQ(static_cast<GeneralTools::Model::BaseComponent&>(*first).Model(), model.get());
@@ -97,15 +102,15 @@ TEST(BaseModelTest, LifecycleReachesComponentsInOrder) {
     model->Start();
     model->Update(0.1f);
     model->End();
-    EXPECT_EQ(model->Components.size(), 2u) << "End keeps the components";
+    EXPECT_EQ(model->ComponentList().size(), 2u) << "End keeps the components";
     model->RemoveAllComponents();
-    EXPECT_TRUE(model->Components.empty());
+    EXPECT_TRUE(model->ComponentList().empty());
     EXPECT_EQ(log, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.End", "b.End",
                                              "a.End", "b.End"}));
     EXPECT_EQ(model->OwnEnds, 1) << "removing the components ends them, not the model";
 }
 
-TEST(BaseModelTest, UpdateWalkReachesAddedComponentsAndPassesOverTheOneBehindARemoval) {
+TEST(BaseModelTest, UpdateWalkReachesComponentsAddedDuringIt) {
     auto model = std::make_shared<UnitModel>();
     std::vector<std::string> log;
     UnitModel* raw = model.get();
@@ -118,17 +123,28 @@ TEST(BaseModelTest, UpdateWalkReachesAddedComponentsAndPassesOverTheOneBehindARe
     }));
     model->Update(0.1f);
     EXPECT_EQ(log, std::vector<std::string>{"added.Update"});
+}
 
-    log.clear();
-    auto victim = std::make_shared<DerivedRecording>(raw, "victim", &log);
-    model->Components.insert(model->Components.begin(), victim);
-    model->Components.insert(model->Components.begin(), std::make_shared<Meddler>(raw, [&] {
-                                 raw->Components.erase(raw->Components.begin());
-                             }));
-    // [remover, victim, meddler(no-op), added]: the remover removes itself, so the victim moves into its
-    // slot and is passed over.
-    model->Update(0.1f);
-    EXPECT_EQ(log, std::vector<std::string>{"added.Update"});
+TEST(BaseModelTest, RemovingDuringTheWalkPassesOverTheComponentBehindAndKeepsTheRestInStep) {
+    auto model = std::make_shared<UnitModel>();
+    std::vector<std::string> log;
+    UnitModel* raw = model.get();
+    int updates = 0;
+    model->AddComponent(std::make_shared<Idle>(raw));
+    model->AddComponent(std::make_shared<Meddler>(raw, [&] {
+        log.push_back("remover");
+        if (++updates == 2) {
+            raw->RemoveComponent<Idle>();
+        }
+    }));
+    model->AddComponent(std::make_shared<Recording>(raw, "worker", &log));
+    for (int i = 0; i < 3; ++i) {
+        model->Update(0.1f);
+    }
+    // Second update: [idle, remover, worker] loses the idle one while the remover runs, so the worker moves
+    // into the remover's slot and is passed over. Third: both are reached in their new places.
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"remover", "worker.Update", "remover", "remover", "worker.Update"}));
 }
 
 // Invocations scheduled together and counted down by updates of the given lengths; each row lists, per

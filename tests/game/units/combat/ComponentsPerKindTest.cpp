@@ -23,7 +23,7 @@ class InspectedUnit : public UnitModel {
 public:
     std::vector<std::type_index> ComponentTypes() const {
         std::vector<std::type_index> types;
-        for (const auto& component : Components) {
+        for (const auto& component : ComponentList()) {
             types.emplace_back(typeid(*component));
         }
         return types;
