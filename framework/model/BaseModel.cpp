@@ -38,7 +38,21 @@ void BaseModel::RemoveAllComponents() {
         component->End();
     }
     Components.clear();
-    _calls.clear();
+    _idleUpdate = 0;
+    _idleFixedUpdate = 0;
+}
+
+void BaseModel::ForgetIdle(size_t index) {
+    if (index >= NOTED) {
+        return;
+    }
+    const auto drop = [index](uint64_t idle) {
+        const uint64_t below = idle & ((uint64_t{1} << index) - 1);
+        const uint64_t above = index + 1 < NOTED ? (idle >> (index + 1)) << index : 0;
+        return below | above;
+    };
+    _idleUpdate = drop(_idleUpdate);
+    _idleFixedUpdate = drop(_idleFixedUpdate);
 }
 
 void BaseModel::StartInvoke(const void* sender, InvokeCallback callback, float seconds) {
@@ -69,11 +83,11 @@ void BaseModel::StartComponents() {
 
 void BaseModel::UpdateComponents(float deltaTime) {
     for (size_t i = 0; i < Components.size(); ++i) {
-        if (!_calls[i].Update) {
+        if (Noted(_idleUpdate, i)) {
             continue;
         }
         if (!Components[i]->RunsUpdate()) {
-            _calls[i].Update = false;
+            Note(_idleUpdate, i);
             continue;
         }
         const auto component = Components[i];
@@ -83,11 +97,11 @@ void BaseModel::UpdateComponents(float deltaTime) {
 
 void BaseModel::FixedUpdateComponents(float deltaTime) {
     for (size_t i = 0; i < Components.size(); ++i) {
-        if (!_calls[i].FixedUpdate) {
+        if (Noted(_idleFixedUpdate, i)) {
             continue;
         }
         if (!Components[i]->RunsFixedUpdate()) {
-            _calls[i].FixedUpdate = false;
+            Note(_idleFixedUpdate, i);
             continue;
         }
         const auto component = Components[i];

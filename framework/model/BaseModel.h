@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -47,7 +48,6 @@ public:
             }
         }
         Components.push_back(component);
-        _calls.push_back({component->RunsUpdate(), component->RunsFixedUpdate()});
         return component;
     }
     // Appends every component in order.
@@ -70,7 +70,7 @@ public:
         for (auto it = Components.begin(); it != Components.end(); ++it) {
             if (typeid(**it) == typeid(T)) {
                 auto found = std::static_pointer_cast<T>(*it);
-                _calls.erase(_calls.begin() + (it - Components.begin()));
+                ForgetIdle(static_cast<size_t>(it - Components.begin()));
                 Components.erase(it);
                 return found;
             }
@@ -103,19 +103,23 @@ protected:
     void UpdateInvokes(float deltaTime);
 
 private:
-    // Whether the component at the same index of Components may still have per-frame work. A component
-    // stops having it for good (BaseComponent's own bodies), and the model notes that here, so that its
-    // walks pass over the component without reading it: most of a model's components are idle, and
-    // reading each one every frame costs a memory access apiece. Added, removed and cleared with the list.
-    struct Calls {
-        bool Update = true;
-        bool FixedUpdate = true;
-    };
+    // Bit i: the component at index i of Components has no per-frame work (for the first 64 components;
+    // the others are asked each time). A component stops having it for good (BaseComponent's own bodies),
+    // and the model notes that in itself, so that its walks pass over the component without reading it:
+    // most of a model's components are idle. Components changes only through AddComponent (the new one
+    // starts unnoted), RemoveComponent (ForgetIdle moves the notes behind it down) and RemoveAllComponents.
+    static constexpr size_t NOTED = 64;
+    static bool Noted(uint64_t idle, size_t index) { return index < NOTED && ((idle >> index) & 1u) != 0; }
+    static void Note(uint64_t& idle, size_t index) {
+        if (index < NOTED) {
+            idle |= uint64_t{1} << index;
+        }
+    }
+    void ForgetIdle(size_t index);
 
-    // Changed only through AddComponent, RemoveComponent and RemoveAllComponents, which keep _calls beside
-    // it.
     std::vector<std::shared_ptr<BaseComponent>> Components;
-    std::vector<Calls> _calls;
+    uint64_t _idleUpdate = 0;
+    uint64_t _idleFixedUpdate = 0;
     std::optional<std::vector<InvokeClass>> _invokes;
     uint64_t _nextInvokeId = 1;
 };
