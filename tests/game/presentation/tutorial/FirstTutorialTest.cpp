@@ -4,15 +4,18 @@
 // starts nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/events/AppEventsProvider.h"
 #include "framework/ui/GameUI.h"
 #include "game/core/enums/GameEvents.h"
 #include "game/presentation/tutorial/TutorialArrowModel.h"
 #include "game/presentation/tutorial/TutorialModel.h"
 #include "game/presentation/tutorial/TutorialWindow.h"
+#include "game/presentation/views/CoinView.h"
 #include "game/presentation/views/MapView.h"
 #include "game/presentation/views/PlayerArrow.h"
 #include "game/presentation/views/UnitView.h"
@@ -34,6 +37,7 @@ constexpr float WALK_LIMIT = 20.0f;
 constexpr float PICK_UP_LIMIT = 10.0f;
 // The coins fall around the spot.
 constexpr float DROP_RADIUS = 2.0f;
+constexpr float LANDING_LIMIT = 5.0f;
 
 class FirstTutorialTest : public testing::Test, public GameSession {
 protected:
@@ -45,6 +49,12 @@ protected:
     void RestartWithout(GameFlag flag) {
         TheGame()->Flags.Clear(flag);
         SaveAndRestart();
+    }
+
+    // A coin can be picked up once it lies on the ground.
+    static bool Landed(const std::shared_ptr<Game::Scripts::CoinModel>& coin) {
+        const Engine::BoxCollider* box = coin->View()->BoxCollider();
+        return box != nullptr && box->Enabled();
     }
 
     static float Flat(const glm::vec3& a, const glm::vec3& b) {
@@ -83,8 +93,13 @@ TEST_F(FirstTutorialTest, TheMoneyTutorialShowsItsHintDropsTheCoinsAndEndsOnTheP
     GeneralTools::AppEventsProvider::TriggerEvent(GameEvents::CollectMoney, {});
     EXPECT_TRUE(Tutorials()->IsActive());
 
+    // The coins land anywhere round the spot, and the spot itself may be out of every coin's reach: the
+    // player walks onto one once they lie on the ground.
     const float money = Stock(GameParamType::Soft);
-    ASSERT_TRUE(WalkTo(CoinSpot(), 0.3f, WALK_LIMIT));
+    RunUntil([&] { return std::ranges::all_of(coins, Landed); }, LANDING_LIMIT);
+    ASSERT_TRUE(std::ranges::all_of(coins, Landed));
+    ASSERT_FALSE(coins.empty());
+    ASSERT_TRUE(WalkTo(coins.front()->View()->GetTransform()->Position(), 0.3f, WALK_LIMIT));
     RunUntil([] { return !Tutorials()->IsActive(); }, PICK_UP_LIMIT);
     EXPECT_FALSE(Tutorials()->IsActive());
     EXPECT_GT(Stock(GameParamType::Soft), money);
